@@ -1,0 +1,46 @@
+# Shared by ./play and ./check, which source it from the project's root.
+
+die() {
+  echo "$*" >&2
+  exit 1
+}
+
+# Prints the packages that `play` or `check` needs, one a line.
+packages_for() {
+  local script='s/#.*//; /^\[check\]/d; /^ *$/d'
+  [ "$1" = check ] || script='/^\[check\]/,$d; '$script
+  sed "$script" packages.txt
+}
+
+install_packages() {
+  if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+    echo "There is no apt here, so nothing is installed: see packages.txt for what the build needs." >&2
+    return
+  fi
+  local package missing=() as_root=()
+  for package in $(packages_for "$1"); do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  echo "Installing ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || die "Installing needs root, and there is no sudo. As root: apt-get install ${missing[*]}"
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# KESSFALL_JOBS limits how many things are compiled, baked or tested at once.
+job_count() {
+  echo "${KESSFALL_JOBS:-$(nproc)}"
+}
+
+# build FOLDER [CMAKE OPTION...]: configures, compiles and bakes.
+build() {
+  local folder=$1
+  shift
+  cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
+  cmake --build "$folder" -j "$(job_count)"
+}

@@ -1,0 +1,45 @@
+#include "platform/engine.h"
+
+#include "platform/content/content.h"
+#include "platform/core/random.h"
+#include "platform/scene/stepper.h"
+#include "platform/scene/world.h"
+#include "platform/time/scheduler.h"
+#include "platform/time/time.h"
+
+namespace kessfall {
+
+struct Engine::Services {
+  const EngineOptions options;
+  Content content{options.contentFolder};
+  Random random{options.randomSeed};
+  Time time;
+  Scheduler scheduler;
+  Stepper stepper;
+  // Last, so that its objects go first, while every service can still hear of it.
+  World world;
+};
+
+Engine::Engine(const EngineOptions& options) : services_(new Services{options}) { services_->content.Scan(); }
+
+Engine::~Engine() = default;
+
+void Engine::Step(double realSeconds) {
+  Services& s = *services_;
+  s.time.BeginFrame(realSeconds);
+  s.scheduler.BeginFrame();
+
+  s.stepper.RunStarts();
+  while (s.time.NextFixedStep()) {
+    s.stepper.RunFixedUpdates();
+  }
+
+  s.stepper.RunStarts();
+  s.stepper.RunUpdates();
+  s.scheduler.RunDueTasks();
+
+  s.scheduler.RunEndOfFrameTasks();
+  s.world.EndFrame();
+}
+
+}  // namespace kessfall

@@ -1,0 +1,33 @@
+// Commands that say how things stand, and change nothing.
+#include "drive/command.h"
+#include "platform/scene/scene.h"
+#include "platform/time/time.h"
+
+namespace kessfall::drive {
+namespace {
+
+Json State(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  Json state;
+  state["scene"] = SceneName();
+  state["time"] = Time::Now();
+  state["timeScale"] = ToJson(Time::Scale());
+  state["errors"] = driver.TakeErrors();
+  return state;
+}
+
+Json ListContent(Driver&, Arguments& arguments) {
+  arguments.End();
+  Json content;
+  content["templates"] = Content::Names<Template>();
+
+  content["clips"] = Json::array();
+
+  content["texts"] = Json::object();
+  return content;
+}
+
+const Commands kCommands{{"state", State}, {"content", ListContent}};
+
+}  // namespace
+}  // namespace kessfall::drive
