@@ -2,8 +2,11 @@
 
 #include "platform/content/content.h"
 #include "platform/core/random.h"
+#include "platform/os/application.h"
 #include "platform/scene/stepper.h"
 #include "platform/scene/world.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/storage.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
 
@@ -14,6 +17,9 @@ struct Engine::Services {
   Content content{options.contentFolder};
   Random random{options.randomSeed};
   Time time;
+  Application application{options.opensLinks};
+  Storage storage{options.dataFolder};
+  Preferences preferences;
   Scheduler scheduler;
   Stepper stepper;
   // Last, so that its objects go first, while every service can still hear of it.
@@ -40,6 +46,7 @@ void Engine::Step(double realSeconds) {
 
   s.scheduler.RunEndOfFrameTasks();
   s.world.EndFrame();
+  s.preferences.EndFrame();
 }
 
 }  // namespace kessfall

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "bake/core/bakery.h"
+#include "bake/languages/languages.h"
 #include "bake/objects/objects.h"
 #include "platform/core/log.h"
 
@@ -16,6 +17,7 @@ struct Stage {
 
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
+    {"languages", BakeLanguages},
     {"objects", BakeObjects},
 };
 

@@ -1,8 +1,9 @@
 #include "drive/command.h"
 
-#include <algorithm>
 #include <cmath>
 #include <map>
+
+#include "platform/core/strings.h"
 
 namespace kessfall::drive {
 namespace {
@@ -12,11 +13,6 @@ constexpr std::string_view kSpace = " \t\r";
 std::map<std::string_view, Command>& AllCommands() {
   static std::map<std::string_view, Command> commands;
   return commands;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
-  return text.substr(0, text.find_last_not_of(kSpace) + 1);
 }
 
 Json NumberToJson(double number) {

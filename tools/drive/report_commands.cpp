@@ -2,6 +2,7 @@
 #include "drive/command.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "shell/language_table.h"
 
 namespace kessfall::drive {
 namespace {
@@ -23,7 +24,11 @@ Json ListContent(Driver&, Arguments& arguments) {
 
   content["clips"] = Json::array();
 
-  content["texts"] = Json::object();
+  for (const std::string& language : Content::Names<LanguageTable>()) {
+    for (const auto& entry : ParseLanguageTable(Content::Get<LanguageTable>(language)->body)) {
+      content["texts"][language].push_back(entry.key);
+    }
+  }
   return content;
 }
 
