@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/animation/animations.h"
 #include "platform/content/content.h"
 #include "platform/core/random.h"
 #include "platform/os/application.h"
@@ -22,6 +23,7 @@ struct Engine::Services {
   Preferences preferences;
   Scheduler scheduler;
   Stepper stepper;
+  Animations animations;
   // Last, so that its objects go first, while every service can still hear of it.
   World world;
 };
@@ -43,6 +45,7 @@ void Engine::Step(double realSeconds) {
   s.stepper.RunStarts();
   s.stepper.RunUpdates();
   s.scheduler.RunDueTasks();
+  s.animations.Step();
 
   s.scheduler.RunEndOfFrameTasks();
   s.world.EndFrame();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "bake/animations/animations.h"
 #include "bake/core/bakery.h"
 #include "bake/languages/languages.h"
 #include "bake/objects/objects.h"
@@ -18,6 +19,7 @@ struct Stage {
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
     {"languages", BakeLanguages},
+    {"animations", BakeAnimations},
     {"objects", BakeObjects},
 };
 
