@@ -3,6 +3,7 @@
 #include "platform/animation/animations.h"
 #include "platform/content/content.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
 #include "platform/os/application.h"
 #include "platform/scene/stepper.h"
 #include "platform/scene/world.h"
@@ -23,6 +24,7 @@ struct Engine::Services {
   Preferences preferences;
   Scheduler scheduler;
   Stepper stepper;
+  Input input;
   Animations animations;
   // Last, so that its objects go first, while every service can still hear of it.
   World world;
@@ -36,6 +38,7 @@ void Engine::Step(double realSeconds) {
   Services& s = *services_;
   s.time.BeginFrame(realSeconds);
   s.scheduler.BeginFrame();
+  s.input.BeginFrame();
 
   s.stepper.RunStarts();
   while (s.time.NextFixedStep()) {

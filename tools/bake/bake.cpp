@@ -4,6 +4,7 @@
 
 #include "bake/animations/animations.h"
 #include "bake/core/bakery.h"
+#include "bake/fonts/fonts.h"
 #include "bake/languages/languages.h"
 #include "bake/objects/objects.h"
 #include "platform/core/log.h"
@@ -18,6 +19,7 @@ struct Stage {
 
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
+    {"fonts", BakeFonts},
     {"languages", BakeLanguages},
     {"animations", BakeAnimations},
     {"objects", BakeObjects},
