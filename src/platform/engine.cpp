@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/animation/animations.h"
+#include "platform/audio/audio.h"
 #include "platform/content/content.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
@@ -19,6 +20,7 @@ struct Engine::Services {
   Content content{options.contentFolder};
   Random random{options.randomSeed};
   Time time;
+  Audio audio;
   Application application{options.opensLinks};
   Storage storage{options.dataFolder};
   Preferences preferences;
@@ -39,6 +41,7 @@ void Engine::Step(double realSeconds) {
   s.time.BeginFrame(realSeconds);
   s.scheduler.BeginFrame();
   s.input.BeginFrame();
+  s.audio.BeginFrame(realSeconds);
 
   s.stepper.RunStarts();
   while (s.time.NextFixedStep()) {
@@ -52,6 +55,7 @@ void Engine::Step(double realSeconds) {
 
   s.scheduler.RunEndOfFrameTasks();
   s.world.EndFrame();
+  s.audio.EndFrame();
   s.preferences.EndFrame();
 }
 

@@ -1,5 +1,6 @@
 // Commands that say how things stand, and change nothing.
 #include "drive/command.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "shell/language_table.h"
@@ -22,7 +23,7 @@ Json ListContent(Driver&, Arguments& arguments) {
   Json content;
   content["templates"] = Content::Names<Template>();
 
-  content["clips"] = Json::array();
+  content["clips"] = Content::Names<AudioClip>();
 
   for (const std::string& language : Content::Names<LanguageTable>()) {
     for (const auto& entry : ParseLanguageTable(Content::Get<LanguageTable>(language)->body)) {
