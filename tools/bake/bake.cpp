@@ -6,6 +6,7 @@
 #include "bake/core/bakery.h"
 #include "bake/fonts/fonts.h"
 #include "bake/languages/languages.h"
+#include "bake/models/models.h"
 #include "bake/objects/objects.h"
 #include "platform/core/log.h"
 
@@ -21,6 +22,7 @@ struct Stage {
 constexpr Stage kStages[] = {
     {"fonts", BakeFonts},
     {"languages", BakeLanguages},
+    {"models", BakeModels},
     {"animations", BakeAnimations},
     {"objects", BakeObjects},
 };

@@ -105,7 +105,7 @@ const PartKind kKinds[] = {
     {"parts", {"material", "color"}},
     {"prop", {"with"}},
     {"block", {}},
-    {"light", {"intensity", "range", "cone"}},
+    {"light", {"intensity", "range", "cone", "size", "halo"}},
 };
 
 const PartKind& FindKind(const Data& part) {

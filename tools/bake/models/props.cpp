@@ -46,6 +46,8 @@ ModelLight ReadLight(const Data& part) {
   light.intensity = DecodeOr(part, "intensity", light.intensity);
   light.range = DecodeOr(part, "range", light.range);
   light.cone = DecodeOr(part, "cone", light.cone);
+  light.size = DecodeOr(part, "size", light.size);
+  light.halo = DecodeOr(part, "halo", light.halo);
   return light;
 }
 
