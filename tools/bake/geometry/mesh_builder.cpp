@@ -43,7 +43,8 @@ void MeshBuilder::Add(const Shape& shape, const Finish& finish, const Mat4& pose
   for (const Face& face : shape.faces) {
     for (size_t i = 2; i < face.size(); ++i) {
       for (const Corner& corner : {face[0], face[i - 1], face[i]}) {
-        corners.push_back({.position = corner.position, .normal = corner.normal, .uv = corner.uv / tile, .color = color});
+        corners.push_back(
+            {.position = corner.position, .normal = corner.normal, .uv = corner.uv / tile, .color = color});
       }
     }
   }

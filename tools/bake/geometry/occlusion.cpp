@@ -12,7 +12,8 @@ constexpr float kLiftPerReach = 1e-3f;
 constexpr float kDarkest = 0.15f;
 
 /// How open a point is, from 0 to 1; nothing if it lies inside another part, where nobody sees it.
-std::optional<float> Openness(const RayScene& scene, const Vec3& point, const Vec3& normal, float reach, uint32_t seed) {
+std::optional<float> Openness(const RayScene& scene, const Vec3& point, const Vec3& normal, float reach,
+                              uint32_t seed) {
   float hidden = 0;
   int backs = 0;
   for (int ray = 0; ray < kRaysPerPoint; ++ray) {

@@ -35,8 +35,14 @@ RayScene::RayScene(const Mesh& mesh) : scene_(NewScene(), rtcReleaseScene) {
 }
 
 std::optional<RayScene::Hit> RayScene::Cast(const Vec3& origin, const Vec3& direction, float reach) const {
-  RTCRayHit query{.ray = {.org_x = origin.x, .org_y = origin.y, .org_z = origin.z,
-                          .dir_x = direction.x, .dir_y = direction.y, .dir_z = direction.z, .tfar = reach, .mask = ~0u},
+  RTCRayHit query{.ray = {.org_x = origin.x,
+                          .org_y = origin.y,
+                          .org_z = origin.z,
+                          .dir_x = direction.x,
+                          .dir_y = direction.y,
+                          .dir_z = direction.z,
+                          .tfar = reach,
+                          .mask = ~0u},
                   .hit = {.geomID = RTC_INVALID_GEOMETRY_ID}};
   RTCIntersectContext context;
   rtcInitIntersectContext(&context);

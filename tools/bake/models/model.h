@@ -18,9 +18,9 @@ struct ModelLight {
   Color color = kWhite;
   float intensity = 1;
   float range = 10;
-  float cone = 360;  ///< Its full angle about `direction`, in degrees; 360 shines all round.
+  float cone = 360;   ///< Its full angle about `direction`, in degrees; 360 shines all round.
   float size = 0.3f;  ///< How wide its source is, which softens the shadows.
-  float halo = 0;  ///< How wide the glow around it is; 0 for none.
+  float halo = 0;     ///< How wide the glow around it is; 0 for none.
 };
 
 /// What a list of parts comes to.

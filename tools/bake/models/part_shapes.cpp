@@ -66,7 +66,8 @@ Shape ReadRing(const Data& value, const Data& part) {
   const float r = radii.x, t = radii.y;
   Shape ring = Lathe({{r, -t}, {r + t, 0}, {r, t}, {r - t, 0}, {r, -t}}, Sides(part, r), DecodeOr(part, "arc", 360.0f));
   for (Face& face : ring.faces) {
-    for (Corner& corner : face) corner.normal = Normalized(corner.position - Normalized(Flattened(corner.position)) * r);
+    for (Corner& corner : face)
+      corner.normal = Normalized(corner.position - Normalized(Flattened(corner.position)) * r);
   }
   return ring;
 }
