@@ -8,6 +8,7 @@
 #include "bake/languages/languages.h"
 #include "bake/models/models.h"
 #include "bake/objects/objects.h"
+#include "bake/textures/textures.h"
 #include "platform/core/log.h"
 
 namespace kessfall::bake {
@@ -20,7 +21,7 @@ struct Stage {
 
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
-    {"fonts", BakeFonts},           {"languages", BakeLanguages}, {"models", BakeModels},
+    {"fonts", BakeFonts}, {"textures", BakeTextures},           {"languages", BakeLanguages}, {"models", BakeModels},
     {"animations", BakeAnimations}, {"objects", BakeObjects},
 };
 
