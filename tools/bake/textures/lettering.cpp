@@ -116,7 +116,8 @@ LayerSource TextSource(const Data& layer, const Placement& placement) {
   for (const Letter& letter : column.letters) {
     Stamp(*ink, letter, upright.ToPixel(corner + letter.glyph.pen), placement.pixelsPerUnit);
   }
-  LayerSource source = EndlessSource([=](Vec2 pixel) { return ink->Sample(upright.ToPixel(placement.ToLocal(pixel))); });
+  LayerSource source =
+      EndlessSource([=](Vec2 pixel) { return ink->Sample(upright.ToPixel(placement.ToLocal(pixel))); });
   source.reach = placement.Around(min, max);
   return source;
 }

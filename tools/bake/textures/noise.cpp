@@ -45,7 +45,8 @@ void AddOctave(Plane& plane, const Placement& placement, glm::ivec2 cells, float
         above[i] = row - 1 == currentRow ? below[i] : valueAndSlope(x, row);
         below[i] = valueAndSlope(x, row + 1);
       }
-      plane.At(x, y) += strength * glm::mix(above[i].x + above[i].y * part, below[i].x + below[i].y * (part - 1), blend);
+      plane.At(x, y) +=
+          strength * glm::mix(above[i].x + above[i].y * part, below[i].x + below[i].y * (part - 1), blend);
     }
     currentRow = row;
   }

@@ -21,7 +21,9 @@ class Painting {
   PixelArea Area() const { return {{0, 0}, size_}; }
 
   /// What lies beyond one edge comes in at the other.
-  size_t IndexOf(int x, int y) const { return static_cast<size_t>(Wrapped(y, size_.y)) * size_.x + Wrapped(x, size_.x); }
+  size_t IndexOf(int x, int y) const {
+    return static_cast<size_t>(Wrapped(y, size_.y)) * size_.x + Wrapped(x, size_.x);
+  }
   /// The alpha of `paint` is its strength.
   void Mix(size_t index, const Vec4& paint, Mixing mixing);
   void Raise(size_t index, float pixels) { heights_[index] += pixels; }

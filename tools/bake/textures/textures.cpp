@@ -68,9 +68,8 @@ void BakeTextures(Bakery& bakery) {
   // Only now can a material that borrows another's texture be checked.
   for (const auto& [name, material] : materials) {
     Decode<Material>(material);
-    bakery.oven.Add(Material::kKind.PathOf(name), HashOf(material), [name, material](Outputs& out) {
-      out.WriteBytes(Material::kKind, name, ToBytes(material));
-    });
+    bakery.oven.Add(Material::kKind.PathOf(name), HashOf(material),
+                    [name, material](Outputs& out) { out.WriteBytes(Material::kKind, name, ToBytes(material)); });
   }
 }
 
