@@ -6,6 +6,8 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/os/application.h"
+#include "platform/render/render_world.h"
+#include "platform/render/screen.h"
 #include "platform/scene/stepper.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
@@ -26,6 +28,8 @@ struct Engine::Services {
   Preferences preferences;
   Scheduler scheduler;
   Stepper stepper;
+  Screen screen;
+  RenderWorld renderWorld;
   Input input;
   Animations animations;
   // Last, so that its objects go first, while every service can still hear of it.

@@ -4,6 +4,7 @@
 
 #include "drive/command.h"
 #include "platform/os/os.h"
+#include "platform/render/display.h"
 #include "shell/launch.h"
 
 namespace kessfall::drive {
@@ -19,9 +20,12 @@ Driver::Driver(const DriverOptions& options)
       .dataFolder = options_.dataFolder,
       .randomSeed = options_.randomSeed,
   });
+  if (options_.render) display_ = std::make_unique<Display>(WindowOptions{.size = options_.render, .offscreen = true});
   Launch();
   Frame();
 }
+
+Driver::~Driver() = default;
 
 Json Driver::Execute(std::string_view line) {
   try {

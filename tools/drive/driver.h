@@ -12,6 +12,10 @@
 #include "platform/engine.h"
 #include "platform/os/temporary_folder.h"
 
+namespace kessfall {
+class Display;
+}
+
 namespace kessfall::drive {
 
 using Json = nlohmann::ordered_json;
@@ -27,6 +31,7 @@ struct DriverOptions {
 class Driver {
  public:
   explicit Driver(const DriverOptions& options = {});
+  ~Driver();
 
   /// Carries out one command. The answer's "ok" says whether that worked, and its "error" why not.
   Json Execute(std::string_view line);
@@ -37,6 +42,8 @@ class Driver {
   void WaitUntil(const std::function<bool()>& condition, double seconds, std::string_view awaited);
 
   const DriverOptions& Options() const { return options_; }
+  /// Null without `render`.
+  Display* CurrentDisplay() const { return display_.get(); }
   /// The error lines logged since this was last called.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
@@ -46,6 +53,7 @@ class Driver {
   std::vector<std::string> errors_;
   Log::Listener listener_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Display> display_;
 };
 
 }  // namespace kessfall::drive

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/render/texture.h"
+#include "platform/render/view.h"
+#include "platform/render/window.h"
+
+namespace kessfall {
+
+namespace gl {
+class Painter;
+}
+
+/// What one frame asked of the graphics device.
+struct DrawCounts {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+/// A place to look from instead of the main camera's, for development. The game can't tell.
+struct FreeCamera {
+  Vec3 position;
+  Quat rotation;
+  float fieldOfView = Lens().fieldOfView;
+};
+
+/// Draws the running engine's scene into a window. Without one, the game plays the same and shows nothing.
+class Display {
+ public:
+  /// The engine must outlive it.
+  explicit Display(const WindowOptions& options);
+  ~Display();
+
+  std::optional<FreeCamera> freeCamera;
+
+  /// Gives the `Screen` the window's present size.
+  void FollowWindow();
+  DrawCounts Draw();
+  /// Shows what was drawn.
+  void Present() { window_.Swap(); }
+  /// Returns once the device has done the drawing.
+  void Finish();
+  /// What was drawn, if it has not been presented yet.
+  Texture ReadPixels();
+
+ private:
+  Window window_;
+  std::unique_ptr<gl::Painter> painter_;
+};
+
+}  // namespace kessfall

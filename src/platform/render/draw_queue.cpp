@@ -1,0 +1,109 @@
+#include "platform/render/draw_queue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/log.h"
+#include "platform/render/renderer.h"
+
+namespace kessfall {
+namespace {
+
+Asset<Material> MaterialOrPlain(const std::string& name) {
+  if (Asset<Material> material = Content::Find<Material>(name)) return material;
+  if (!name.empty()) Log::Error("a mesh has the unknown material \"{}\"", name);
+  return Asset<Material>::Make(name, {});
+}
+
+/// The sum of the vertex's bones, each by its weight.
+Mat4 BlendBones(const SkinWeights& skin, std::span<const Mat4> skinMatrices) {
+  Mat4 blended(0);
+  for (int i = 0; i < 4; ++i) {
+    if (skin.weights[i] == 0 || skin.bones[i] >= skinMatrices.size()) continue;
+    blended += skinMatrices[skin.bones[i]] * (skin.weights[i] / 255.0f);
+  }
+  return blended;
+}
+
+}  // namespace
+
+MeshLayout::MeshLayout(const Mesh& mesh) {
+  for (const SubMesh& subMesh : mesh.subMeshes) {
+    Part& part = parts.emplace_back(MaterialOrPlain(subMesh.material));
+    for (const uint32_t index : std::span(mesh.indices).subspan(subMesh.firstIndex, subMesh.indexCount)) {
+      part.bounds.Include(mesh.vertices[index].position);
+    }
+  }
+  if (!mesh.lightMap.empty()) lightMap = Content::Get<Texture>(mesh.lightMap);
+}
+
+void DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
+                        const SurfaceOf& surfaceOf) {
+  const MeshLayout& layout = layouts_.Get(mesh, [](const Mesh& loaded) { return MeshLayout(loaded); });
+  const Mat4& matrix = renderer.Owner().WorldMatrix();
+  const bool posed = !skinMatrices.empty() && !mesh->skin.empty();
+  const int firstVertex = posed ? static_cast<int>(vertices_.size()) : -1;
+  const Bounds whole = (posed ? Pose(*mesh, skinMatrices) : mesh->bounds).Transformed(matrix);
+
+  for (size_t i = 0; i < layout.parts.size(); ++i) {
+    const SubMesh& subMesh = mesh->subMeshes[i];
+    if (subMesh.indexCount == 0) continue;
+    const Surface surface = surfaceOf(subMesh, *layout.parts[i].material);
+    const Bounds bounds = posed ? whole : layout.parts[i].bounds.Transformed(matrix);
+    if (!Shows(surface, bounds)) continue;
+    items_.push_back({surface, &renderer, matrix, bounds, whole, mesh, layout.lightMap, firstVertex, subMesh.firstIndex,
+                      subMesh.indexCount});
+  }
+}
+
+void DrawQueue::AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners,
+                         const Mat4& matrix) {
+  const size_t quads = std::min(corners.size() / 4, kMostQuads);
+  if (quads == 0) return;
+  Bounds bounds;
+  for (const Vertex& corner : corners) bounds.Include(corner.position);
+  bounds = bounds.Transformed(matrix);
+  if (!Shows(surface, bounds)) return;
+
+  items_.push_back({.surface = surface,
+                    .renderer = &renderer,
+                    .matrix = matrix,
+                    .bounds = bounds,
+                    .litBounds = bounds,
+                    .firstVertex = static_cast<int>(vertices_.size()),
+                    .indexCount = static_cast<uint32_t>(quads * 6)});
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+}
+
+void DrawQueue::Sort() {
+  const Vec3& eye = view_.Position();
+  for (DrawItem& item : items_) {
+    // By the far corner, so that a room's walls, whose bounds hold the camera, come after what stands in the room.
+    const Vec3 farCorner = glm::max(glm::abs(item.bounds.min - eye), glm::abs(item.bounds.max - eye));
+    item.distance = item.surface.IsBlended() ? -Distance(item.litBounds.Center(), eye) : glm::length(farCorner);
+  }
+  std::ranges::stable_sort(items_, {}, [](const DrawItem& item) {
+    const Surface& surface = item.surface;
+    return std::tuple(surface.onTop, surface.IsBlended(), !surface.stains, item.distance);
+  });
+}
+
+bool DrawQueue::Shows(const Surface& surface, const Bounds& bounds) const {
+  const Vec3& eye = view_.Position();
+  const bool lostInFog = surface.fogged && Distance(glm::clamp(eye, bounds.min, bounds.max), eye) > fogDistance_;
+  return !lostInFog && view_.Sees(bounds);
+}
+
+Bounds DrawQueue::Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices) {
+  Bounds bounds;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const Mat4 bones = BlendBones(mesh.skin[i], skinMatrices);
+    Vertex& vertex = vertices_.emplace_back(mesh.vertices[i]);
+    vertex.position = bones * Vec4(vertex.position, 1);
+    vertex.normal = Mat3(bones) * vertex.normal;
+    bounds.Include(vertex.position);
+  }
+  return bounds;
+}
+
+}  // namespace kessfall

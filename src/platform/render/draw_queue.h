@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/render/asset_cache.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/view.h"
+
+namespace kessfall {
+
+class Renderer;
+
+/// A material as one renderer uses it.
+struct Surface : Material {
+  /// `replacement`, if there is one, takes the place of the material's texture.
+  explicit Surface(const Material& material, const Asset<Texture>& replacement = nullptr) : Material(material) {
+    if (replacement) texture = replacement;
+  }
+
+  bool stains = false;  ///< Darkens what is behind it by its colour, and so takes on that surface's light.
+  bool onTop = false;   ///< Nothing hides it.
+
+  bool IsBlended() const { return stains || blend == Blend::kAlpha || blend == Blend::kAdditive; }
+};
+
+/// What is looked up and measured once for a mesh.
+struct MeshLayout {
+  struct Part {
+    Asset<Material> material;
+    Bounds bounds;
+  };
+
+  explicit MeshLayout(const Mesh& mesh);
+
+  std::vector<Part> parts;  ///< One for each sub-mesh.
+  Asset<Texture> lightMap;
+};
+
+using MeshLayouts = AssetCache<Mesh, MeshLayout>;
+
+/// One draw call.
+struct DrawItem {
+  Surface surface;
+  const Renderer* renderer = nullptr;
+  Mat4 matrix{1};
+  Bounds bounds;      ///< In the world.
+  Bounds litBounds;   ///< What lights are chosen for: the whole object, so that its parts match.
+  Asset<Mesh> mesh;   ///< None for quads.
+  Asset<Texture> lightMap;
+  int firstVertex = -1;  ///< Among the queue's vertices, or -1 to use the mesh's own.
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+  float distance = 0;  ///< What it is sorted by.
+};
+
+/// Gathers what one view shows, and puts it in the order to draw it in. It needs no graphics device.
+class DrawQueue {
+ public:
+  using SurfaceOf = std::function<Surface(const SubMesh& subMesh, const Material& own)>;
+
+  /// So that their vertices can be counted in 16 bits.
+  static constexpr size_t kMostQuads = 4096;
+
+  /// Beyond `fogDistance`, whatever fog covers is left out.
+  DrawQueue(const View& view, float fogDistance, MeshLayouts& layouts)
+      : view_(view), fogDistance_(fogDistance), layouts_(layouts) {}
+
+  const View& CurrentView() const { return view_; }
+  bool Sees(const Bounds& bounds) const { return view_.Sees(bounds); }
+
+  void AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
+               const SurfaceOf& surfaceOf);
+  /// Four corners for each quad, clockwise, in the space that `matrix` takes to the world.
+  void AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners,
+                const Mat4& matrix = Mat4(1));
+
+  /// Solid things from front to back, which spares shading what they hide, then blended things from back to front.
+  void Sort();
+  const std::vector<DrawItem>& Items() const { return items_; }
+  /// The vertices made for this picture: quads and posed meshes.
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+
+ private:
+  bool Shows(const Surface& surface, const Bounds& bounds) const;
+  /// Appends the posed vertices, and gives their bounds.
+  Bounds Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices);
+
+  View view_;
+  float fogDistance_;
+  MeshLayouts& layouts_;
+  std::vector<DrawItem> items_;
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace kessfall

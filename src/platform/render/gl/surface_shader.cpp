@@ -1,0 +1,145 @@
+#include "platform/render/gl/surface_shader.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "platform/render/gl/film.h"
+
+namespace kessfall::gl {
+namespace {
+
+constexpr std::array kCoverageNames{"SOLID", "CUTOUT", "ALPHA", "ADDITIVE", "STAIN"};
+
+// Positions are relative to the eye, which keeps them exact far from the world's origin.
+constexpr std::string_view kSource = R"(
+VARYING vec3 position;
+VARYING vec4 uvs;  // Of the texture and of the light map.
+VARYING vec4 tint;
+#if LIGHTS > 0
+VARYING vec3 normal;
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec3 vertexPosition;
+layout(location = 1) in vec3 vertexNormal;
+layout(location = 2) in vec2 vertexUv;
+layout(location = 3) in vec2 vertexLightUv;
+layout(location = 4) in vec4 vertexColor;
+uniform mat4 projection;
+uniform mat4 model;
+uniform mat3 normalMatrix;
+uniform vec4 color;
+
+void main() {
+  position = (model * vec4(vertexPosition, 1.0)).xyz;
+  uvs = vec4(vertexUv, vertexLightUv);
+  tint = color * vec4(ToLinear(vertexColor.rgb), vertexColor.a);
+#if LIGHTS > 0
+  normal = normalMatrix * vertexNormal;
+#endif
+  gl_Position = projection * vec4(position, 1.0);
+}
+
+#else
+uniform sampler2D albedo;
+uniform sampler2D lightMap;
+uniform float lightMapScale;
+uniform vec3 ambient;
+uniform float glow;
+uniform float gloss;
+uniform vec3 fogColor;
+uniform vec2 fog;  // What is left of a surface at distance d is x - y * d.
+out vec4 pixel;
+
+#if LIGHTS > 0
+uniform vec4 lightPlaces[LIGHTS];  // xyz: position, w: 1 / range^2
+uniform vec4 lightColors[LIGHTS];  // rgb: linear, a: 1 if the light map doesn't hold it already
+uniform vec4 lightCones[LIGHTS];   // dot(xyz, way to the light) + w runs from 0 at the rim to 1 at the core
+uniform vec4 lightSpreads[LIGHTS]; // x: 1 / half distance^2
+
+void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
+  vec3 facing = normalize(gl_FrontFacing ? normal : -normal);
+  sheen = vec3(0.0);
+#if GLOSS
+  float incidence = dot(facing, toEye);
+  vec3 mirrored = 2.0 * incidence * facing - toEye;
+  float grazing = 1.0 - clamp(incidence, 0.0, 1.0);
+  float tightness = 6.0 + 150.0 * gloss * gloss * grain;
+#endif
+
+  for (int i = 0; i < LIGHTS; ++i) {
+    vec3 toLight = lightPlaces[i].xyz - position;
+    float squared = dot(toLight, toLight) + 1e-4;
+    toLight *= inversesqrt(squared);
+    float reach = squared * lightPlaces[i].w;
+    float window = max(1.0 - reach * reach, 0.0);
+    float cone = smoothstep(0.0, 1.0, dot(lightCones[i].xyz, toLight) + lightCones[i].w);
+    float share = window * window * cone / (1.0 + squared * lightSpreads[i].x);
+    float cosine = dot(facing, toLight);
+    diffuse += lightColors[i].rgb * (lightColors[i].a * share * max(cosine, 0.0));
+#if GLOSS
+    float lobe = 1.0 / (1.0 + tightness * (1.0 - dot(mirrored, toLight)));
+    sheen += lightColors[i].rgb * (share * lobe * lobe * clamp(cosine * 6.0, 0.0, 1.0));
+#endif
+  }
+
+#if GLOSS
+  grazing *= grazing;
+  sheen *= gloss * grain * (0.35 + 2.2 * grazing * grazing) * (0.3 + gloss);
+#endif
+#if !LIGHT_MAP
+  diffuse += ambient * (0.3 * facing.y);  // More comes from above than from below, which keeps shapes readable.
+#endif
+}
+#endif
+
+void main() {
+  vec4 texel = texture(albedo, uvs.xy);
+  float alpha = texel.a * tint.a;
+#if defined(CUTOUT)
+  if (alpha < 0.45) discard;
+#endif
+  vec3 own = ToLinear(texel.rgb) * tint.rgb;
+  float nearness = inversesqrt(dot(position, position));
+  // Eased, because a straight ramp of light would seem to end in a wall.
+  float clear = smoothstep(0.0, 1.0, fog.x - fog.y / nearness);
+
+#if LIGHT_MAP
+  vec4 baked = texture(lightMap, uvs.zw);
+  vec3 light = ToLinear(baked.rgb) * lightMapScale + ambient * baked.a;
+#else
+  vec3 light = ambient;
+#endif
+  vec3 sheen = vec3(0.0);
+#if LIGHTS > 0
+  // The dark of a texture is its joints, pits and dirt, which break a reflection up.
+  AddLights(-position * nearness, 0.2 + 1.4 * texel.g, light, sheen);
+#if LIGHT_MAP
+  sheen *= min(3.0 * (light.r + light.g), 1.0);  // Lights cast no shadows, but the light map knows of them.
+#endif
+#endif
+  vec3 seen = own * (light + glow) + sheen;
+
+#if defined(STAIN)
+  pixel = vec4(mix(vec3(1.0), sqrt(own), alpha * min(4.0 * clear, 1.0)), 1.0);
+#elif defined(ADDITIVE)
+  pixel = vec4(Develop(seen * clear) * alpha + Dither(), 1.0);
+#elif defined(ALPHA)
+  pixel = vec4(Develop(mix(fogColor, seen, clear)) + Dither(), alpha);
+#else
+  pixel = vec4(Develop(mix(fogColor, seen, clear)) + Dither(), 1.0);
+#endif
+}
+#endif
+)";
+
+}  // namespace
+
+std::string SurfaceShader(const SurfaceFeatures& features) {
+  return fmt::format("#define {}\n#define LIGHT_MAP {:d}\n#define LIGHTS {}\n#define GLOSS {:d}\n{}{}",
+                     kCoverageNames[static_cast<size_t>(features.coverage)], features.lightMap, features.lights,
+                     features.gloss, kFilmShader, kSource);
+}
+
+}  // namespace kessfall::gl

@@ -1,0 +1,42 @@
+#include "platform/render/mesh_renderer.h"
+
+#include "platform/render/draw_queue.h"
+
+namespace kessfall {
+
+KESSFALL_COMPONENT(MeshRenderer);
+
+Asset<Material> MeshRenderer::MaterialOf(const SubMesh& subMesh) const {
+  const Asset<Material>* replacement = Replacement(subMesh);
+  return replacement ? *replacement : Content::Find<Material>(subMesh.material);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  if (!bounds && !mesh) return {};
+  return (bounds ? *bounds : mesh->bounds).Transformed(Owner().WorldMatrix());
+}
+
+void MeshRenderer::Submit(DrawQueue& queue) const {
+  if (!mesh || !queue.Sees(mesh->bounds.Transformed(Owner().WorldMatrix()))) return;
+  queue.AddMesh(*this, mesh, SkinMatrices(), [this](const SubMesh& subMesh, const Material& own) {
+    const Asset<Material>* replacement = Replacement(subMesh);
+    return Surface(replacement ? **replacement : own, texture);
+  });
+}
+
+void MeshRenderer::Describe(Fields& fields) {
+  Renderer::Describe(fields);
+  fields.Optional("mesh", mesh);
+  fields.Optional("materials", materials);
+  fields.Optional("material", material);
+  fields.Optional("texture", texture);
+  fields.Optional("bounds", bounds);
+}
+
+const Asset<Material>* MeshRenderer::Replacement(const SubMesh& subMesh) const {
+  if (material) return &material;
+  const auto found = materials.find(subMesh.material);
+  return found != materials.end() && found->second ? &found->second : nullptr;
+}
+
+}  // namespace kessfall
