@@ -46,9 +46,9 @@ struct DrawItem {
   Surface surface;
   const Renderer* renderer = nullptr;
   Mat4 matrix{1};
-  Bounds bounds;      ///< In the world.
-  Bounds litBounds;   ///< What lights are chosen for: the whole object, so that its parts match.
-  Asset<Mesh> mesh;   ///< None for quads.
+  Bounds bounds;     ///< In the world.
+  Bounds litBounds;  ///< What lights are chosen for: the whole object, so that its parts match.
+  Asset<Mesh> mesh;  ///< None for quads.
   Asset<Texture> lightMap;
   int firstVertex = -1;  ///< Among the queue's vertices, or -1 to use the mesh's own.
   uint32_t firstIndex = 0;
