@@ -14,6 +14,7 @@
 #include "platform/storage/storage.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
+#include "platform/ui/ui.h"
 
 namespace kessfall {
 
@@ -31,6 +32,7 @@ struct Engine::Services {
   Screen screen;
   RenderWorld renderWorld;
   Input input;
+  Ui ui;
   Animations animations;
   // Last, so that its objects go first, while every service can still hear of it.
   World world;

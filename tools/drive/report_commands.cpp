@@ -1,5 +1,6 @@
 // Commands that say how things stand, and change nothing.
 #include "drive/command.h"
+#include "drive/playing.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
@@ -14,6 +15,7 @@ Json State(Driver& driver, Arguments& arguments) {
   state["scene"] = SceneName();
   state["time"] = Time::Now();
   state["timeScale"] = ToJson(Time::Scale());
+  state["controls"] = VisibleControls();
   state["errors"] = driver.TakeErrors();
   return state;
 }

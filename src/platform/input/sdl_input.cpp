@@ -11,7 +11,7 @@ namespace {
 
 using Phase = PointerEvent::Phase;
 
-constexpr float kLookPerMouseCount = 0.1f;
+constexpr float kLookPerMouseCount = 0.03f;
 
 constexpr std::pair<SDL_Scancode, Key> kNamedKeys[] = {
     {SDL_SCANCODE_SPACE, Key::kSpace},
