@@ -70,7 +70,8 @@ Json Type(Driver& driver, Arguments& arguments) {
 /// touch FINGER down|move|up X Y
 Json Touch(Driver& driver, Arguments& arguments) {
   const float finger = arguments.Number("a finger's number");
-  if (finger < 0 || finger > kLastFinger) throw std::runtime_error(fmt::format("fingers run from 0 to {}", kLastFinger));
+  if (finger < 0 || finger > kLastFinger)
+    throw std::runtime_error(fmt::format("fingers run from 0 to {}", kLastFinger));
   const auto phase = static_cast<Phase>(TakeChoice(arguments, "down, move or up", std::array{"down", "move", "up"}));
   return Finish(driver, arguments, PointerEvent{phase, TakePair(arguments), static_cast<int64_t>(finger)});
 }

@@ -23,7 +23,7 @@ class Layout : public Component {
 
   Flow flow = Flow::kColumn;
   float spacing = 0;
-  Vec2 padding{0};  ///< At the sides; above and below.
+  Vec2 padding{0};   ///< At the sides; above and below.
   Vec2 align{0, 1};  ///< Where the children go if there is room to spare, like a pivot.
   int columns = 1;   ///< Of a grid, whose cells are all as large as its largest child.
 

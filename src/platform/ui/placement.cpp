@@ -76,7 +76,7 @@ void Collect(const Canvas& canvas, std::vector<ShownWidget>& all) {
 
 Rect Placement::ScreenRect() const {
   Rect rect{ToScreen(Vec2(0)), ToScreen(Vec2(0))};
-  for (const Vec2 corner : {Vec2(size.x, 0), size, Vec2(0, size.y)}) {
+  for (const Vec2& corner : {Vec2(size.x, 0), size, Vec2(0, size.y)}) {
     rect = {glm::min(rect.min, ToScreen(corner)), glm::max(rect.max, ToScreen(corner))};
   }
   return rect;

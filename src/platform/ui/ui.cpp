@@ -14,7 +14,8 @@ namespace {
 
 std::string TextOf(const ShownWidget& widget) {
   if (const auto field = widget.object->GetComponent<InputField>()) return field->Text();
-  const auto label = widget.IsControl() ? widget.object->GetComponentInChildren<Label>() : widget.object->GetComponent<Label>();
+  const auto label =
+      widget.IsControl() ? widget.object->GetComponentInChildren<Label>() : widget.object->GetComponent<Label>();
   return label && label->IsEnabled() ? label->text : "";
 }
 
@@ -110,7 +111,8 @@ void Ui::Paint(const std::vector<ShownWidget>& shown, const Control* hovered, Dr
   for (const ShownWidget& widget : shown) {
     if (widget.placement.PixelsPerUnit() == 0 || (widget.clip && widget.clip->IsEmpty())) continue;
     const Control* control = widget.control;
-    const ControlLook look = control ? ControlLook{control == hovered, control->IsPressed(), control->IsSelected()} : ControlLook{};
+    const ControlLook look =
+        control ? ControlLook{control == hovered, control->IsPressed(), control->IsSelected()} : ControlLook{};
     Painter painter(list, *atlas_, widget);
     for (const Ref<Graphic>& graphic : widget.object->GetComponents<Graphic>()) {
       const Color tint = graphic->ColorFor(look);

@@ -5,12 +5,24 @@
 namespace kessfall {
 namespace {
 
-constexpr std::array kAnchorNames = {"bottomLeft", "bottom",     "bottomRight", "left",      "center",
-                                     "right",      "topLeft",    "top",         "topRight",  "fill",
+constexpr std::array kAnchorNames = {"bottomLeft", "bottom",     "bottomRight", "left",     "center",
+                                     "right",      "topLeft",    "top",         "topRight", "fill",
                                      "fillTop",    "fillBottom", "fillLeft",    "fillRight"};
 constexpr std::array<std::array<float, 4>, kAnchorNames.size()> kAnchors = {{
-    {0, 0, 0, 0}, {.5, 0, .5, 0}, {1, 0, 1, 0}, {0, .5, 0, .5}, {.5, .5, .5, .5}, {1, .5, 1, .5}, {0, 1, 0, 1},
-    {.5, 1, .5, 1}, {1, 1, 1, 1}, {0, 0, 1, 1}, {0, 1, 1, 1}, {0, 0, 1, 0}, {0, 0, 0, 1}, {1, 0, 1, 1},
+    {0, 0, 0, 0},
+    {.5, 0, .5, 0},
+    {1, 0, 1, 0},
+    {0, .5, 0, .5},
+    {.5, .5, .5, .5},
+    {1, .5, 1, .5},
+    {0, 1, 0, 1},
+    {.5, 1, .5, 1},
+    {1, 1, 1, 1},
+    {0, 0, 1, 1},
+    {0, 1, 1, 1},
+    {0, 0, 1, 0},
+    {0, 0, 0, 1},
+    {1, 0, 1, 1},
 }};
 
 }  // namespace

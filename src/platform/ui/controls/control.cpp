@@ -10,7 +10,9 @@ constexpr float kLongestTap = 12;
 
 }  // namespace
 
-bool Pointer::HasTravelled() const { return glm::distance(position, start) > kLongestTap * Canvas::ScreenPixelsPerUnit(); }
+bool Pointer::HasTravelled() const {
+  return glm::distance(position, start) > kLongestTap * Canvas::ScreenPixelsPerUnit();
+}
 
 void Control::Release() {
   if (std::exchange(pressed_, false)) Guard([this] { OnRelease(); });
