@@ -83,7 +83,7 @@ TEST_F(PropsTest, TheFingerprintFollowsNestedProps) {
 
 TEST_F(PropsTest, FaultsAreReportedWhereTheyWereWritten) {
   const std::pair<const char*, const char*> kCases[] = {
-      {"{cube: 1}", "not with \"cube\""},
+      {"{cube: 1}", "needs one of the keys"},
       {"{box: 1, radius: 2}", "unknown key \"radius\""},
       {"{box: [1, 0, 1]}", "greater than 0"},
       {"{box: 1, material: gold leaf}", "gold leaf"},

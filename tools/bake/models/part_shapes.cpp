@@ -110,17 +110,17 @@ const PartKind kKinds[] = {
 };
 
 const PartKind& FindKind(const Data& part) {
-  const std::string first = part.Entries().empty() ? "" : part.Entries().front().Key();
-  const auto kind = std::ranges::find(kKinds, first, &PartKind::name);
-  if (kind != std::end(kKinds)) return *kind;
+  for (const PartKind& kind : kKinds) {
+    if (part.Has(kind.name)) return kind;
+  }
   Keys names;
   for (const PartKind& known : kKinds) names.push_back(known.name);
-  part.Fail("a part begins with one of {}, not with \"{}\"", fmt::join(names, ", "), first);
+  part.Fail("a part needs one of the keys {}", fmt::join(names, ", "));
 }
 
 }  // namespace
 
-const std::string& KindOf(const Data& part) {
+std::string_view KindOf(const Data& part) {
   const PartKind& kind = FindKind(part);
   for (const Data& entry : part.Entries()) {
     const std::string& key = entry.Key();
@@ -128,12 +128,13 @@ const std::string& KindOf(const Data& part) {
     entry.Fail("unknown key \"{}\"; the keys of a {} are {}", key, kind.name,
                fmt::format("{} {}", fmt::join(kind.keys, " "), fmt::join(kCommonKeys, " ")));
   }
-  return part.Entries().front().Key();
+  return kind.name;
 }
 
 Shape ReadShape(const Data& part) {
   try {
-    return FindKind(part).read(part.Entries().front(), part);
+    const PartKind& kind = FindKind(part);
+    return kind.read(part[kind.name], part);
   } catch (const std::invalid_argument& fault) {
     part.Fail("{}", fault.what());
   }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "bake/geometry/shape.h"
 #include "platform/content/data.h"
 
 namespace kessfall::bake {
 
-/// The kind of a part, which is its first key. Fails on a kind, or a key for that kind, that doesn't exist.
-const std::string& KindOf(const Data& part);
+/// The key that says what a part is, like "box". Fails on a kind, or a key for that kind, that doesn't exist.
+std::string_view KindOf(const Data& part);
 
 /// The surface of a part that is a shape, before it is placed.
 Shape ReadShape(const Data& part);

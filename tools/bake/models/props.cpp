@@ -78,7 +78,7 @@ class Assembler {
  private:
   Model Piece(const Data& part) const {
     CheckDepth(part, depth_);
-    const std::string& kind = KindOf(part);
+    const std::string_view kind = KindOf(part);
     if (kind == "light") return {.lights = {ReadLight(part)}};
     if (kind == "block") return {.boxes = {{.size = Decode<Vec3>(part[kind])}}};
     Model piece = kind == "prop" ? Prop(part) : kind == "parts" ? Group(part, finish_) : Surface(part);
