@@ -5,9 +5,11 @@
 #include "platform/content/content.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/navigation/navigation.h"
 #include "platform/os/application.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/stepper.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
@@ -33,6 +35,8 @@ struct Engine::Services {
   RenderWorld renderWorld;
   Input input;
   Ui ui;
+  Physics physics;
+  Navigation navigation;
   Animations animations;
   // Last, so that its objects go first, while every service can still hear of it.
   World world;
@@ -52,12 +56,14 @@ void Engine::Step(double realSeconds) {
   s.stepper.RunStarts();
   while (s.time.NextFixedStep()) {
     s.stepper.RunFixedUpdates();
+    s.physics.Step();
   }
 
   s.stepper.RunStarts();
   s.stepper.RunUpdates();
   s.scheduler.RunDueTasks();
   s.animations.Step();
+  s.navigation.Step();
 
   s.scheduler.RunEndOfFrameTasks();
   s.world.EndFrame();

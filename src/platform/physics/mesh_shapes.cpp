@@ -1,0 +1,60 @@
+#include "platform/physics/mesh_shapes.h"
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include "platform/physics/bullet_math.h"
+#include "platform/render/mesh.h"
+
+namespace kessfall {
+namespace {
+
+/// Lets Bullet read a mesh where it is.
+struct MeshView {
+  explicit MeshView(const Asset<Mesh>& source) : mesh(source) {
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(mesh->indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = static_cast<int>(mesh->vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh->vertices.front().position);
+    part.m_vertexStride = sizeof(Vertex);
+    triangles.addIndexedMesh(part);
+    triangles.setPremadeAabb(ToBullet(mesh->bounds.min), ToBullet(mesh->bounds.max));
+  }
+
+  Asset<Mesh> mesh;
+  btTriangleIndexVertexArray triangles;
+};
+
+}  // namespace
+
+class MeshShapes::Shape final : private MeshView, public btBvhTriangleMeshShape {
+ public:
+  explicit Shape(const Asset<Mesh>& source)
+      : MeshView(source), btBvhTriangleMeshShape(&triangles, /*useQuantizedAabbCompression=*/true, /*buildBvh=*/false) {}
+
+  void BuildTree() const {
+    auto& self = const_cast<Shape&>(*this);
+    if (!self.getOptimizedBvh()) self.buildOptimizedBvh();
+  }
+
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& min, const btVector3& max) const override {
+    BuildTree();
+    btBvhTriangleMeshShape::processAllTriangles(callback, min, max);
+  }
+};
+
+std::shared_ptr<btCollisionShape> MeshShapes::ShapeOf(const Asset<Mesh>& mesh, const Vec3& scale) {
+  constexpr float kSameScale = 1e-4f;
+  std::shared_ptr<Shape>& shape = shapes_[&*mesh];
+  if (!shape) shape = std::make_shared<Shape>(mesh);
+  if (Distance(scale, Vec3(1)) < kSameScale) return shape;
+  return std::make_shared<btScaledBvhTriangleMeshShape>(shape.get(), ToBullet(scale));
+}
+
+void MeshShapes::PrepareForCast(const btCollisionShape& shape) {
+  if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) static_cast<const Shape&>(shape).BuildTree();
+}
+
+}  // namespace kessfall
