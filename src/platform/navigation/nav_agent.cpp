@@ -138,8 +138,8 @@ NavAgent::Leg NavAgent::NextLeg() {
   std::array<Vec3, kCornersAhead> corners;
   std::array<unsigned char, kCornersAhead> flags;
   std::array<dtPolyRef, kCornersAhead> polygons;
-  const auto count = static_cast<size_t>(corridor_->findCorners(glm::value_ptr(corners[0]), flags.data(), polygons.data(),
-                                                                kCornersAhead, &mesh.Query(), &mesh.Filter()));
+  const auto count = static_cast<size_t>(corridor_->findCorners(
+      glm::value_ptr(corners[0]), flags.data(), polygons.data(), kCornersAhead, &mesh.Query(), &mesh.Filter()));
   if (count == 0) return {};
   if (count > 1 && Time::Now() >= nextShortcutAt_) {
     nextShortcutAt_ = Time::Now() + kShortcutSeconds;
@@ -174,7 +174,8 @@ Vec3 NavAgent::GiveWay(std::span<const NavAgent* const> crowd, const Vec3& headi
     const float gap = distance - radius - other->radius;
     if (other == this || gap > kCourtesyGap || std::abs(offset.y) > kSameFloor) continue;
     // Two on the very same spot part by scene order.
-    const Vec3 towards = distance > kArrived ? Flattened(offset) / distance : kRight * (Serial() < other->Serial() ? 1.f : -1.f);
+    const Vec3 towards =
+        distance > kArrived ? Flattened(offset) / distance : kRight * (Serial() < other->Serial() ? 1.f : -1.f);
     if (gap < 0) urge += towards * (gap / radius);
 
     const float aside = glm::dot(offset, right);

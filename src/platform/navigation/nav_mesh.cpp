@@ -21,7 +21,8 @@ constexpr std::array<Column, 4> kSides{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 /// Finds the best place to stand for a point, which is usually somebody's middle: so a drop counts for little.
 class SpotFinder final : public dtPolyQuery {
  public:
-  SpotFinder(const dtNavMeshQuery& query, const Vec3& point, float reach) : query_(query), point_(point), reach_(reach) {}
+  SpotFinder(const dtNavMeshQuery& query, const Vec3& point, float reach)
+      : query_(query), point_(point), reach_(reach) {}
 
   void process(const dtMeshTile*, dtPoly**, dtPolyRef* polygons, int count) override {
     constexpr float kDropWeight = 0.2f;
@@ -102,8 +103,8 @@ NavMesh::Route NavMesh::FindRoute(const Spot& start, const Spot& goal) {
   std::array<dtPolyRef, kLongestRoute> polygons;
   int count = 0;
   do {
-    query_.findPath(start.polygon, goal.polygon, glm::value_ptr(start.position), glm::value_ptr(goal.position), &filter_,
-                    polygons.data(), &count, kLongestRoute - 1);
+    query_.findPath(start.polygon, goal.polygon, glm::value_ptr(start.position), glm::value_ptr(goal.position),
+                    &filter_, polygons.data(), &count, kLongestRoute - 1);
   } while (GrowAroundSearch());
 
   Route route{{polygons.begin(), polygons.begin() + count}, goal.position, false};
@@ -115,8 +116,9 @@ NavMesh::Route NavMesh::FindRoute(const Spot& start, const Spot& goal) {
 std::vector<Vec3> NavMesh::Corners(const Vec3& start, const Vec3& end, std::span<const dtPolyRef> polygons) const {
   std::vector<Vec3> corners(std::min<size_t>(polygons.size() + 1, kMostCorners));
   int count = 0;
-  query_.findStraightPath(glm::value_ptr(start), glm::value_ptr(end), polygons.data(), static_cast<int>(polygons.size()),
-                          glm::value_ptr(corners.front()), nullptr, nullptr, &count, static_cast<int>(corners.size()));
+  query_.findStraightPath(glm::value_ptr(start), glm::value_ptr(end), polygons.data(),
+                          static_cast<int>(polygons.size()), glm::value_ptr(corners.front()), nullptr, nullptr, &count,
+                          static_cast<int>(corners.size()));
   corners.resize(static_cast<size_t>(count));
   return corners;
 }

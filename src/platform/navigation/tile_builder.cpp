@@ -56,8 +56,10 @@ void Rasterize(rcContext& context, const PlacedMesh& placed, rcHeightfield& fiel
   const float* coordinates = glm::value_ptr(points.front());
   const auto pointCount = static_cast<int>(points.size());
   const auto triangleCount = static_cast<int>(areas.size());
-  rcMarkWalkableTriangles(&context, kSteepestSlope, coordinates, pointCount, indices.data(), triangleCount, areas.data());
-  rcRasterizeTriangles(&context, coordinates, pointCount, indices.data(), areas.data(), triangleCount, field, kClimbCells);
+  rcMarkWalkableTriangles(&context, kSteepestSlope, coordinates, pointCount, indices.data(), triangleCount,
+                          areas.data());
+  rcRasterizeTriangles(&context, coordinates, pointCount, indices.data(), areas.data(), triangleCount, field,
+                       kClimbCells);
 }
 
 Owned<rcCompactHeightfield> FindFloors(rcContext& context, const Bounds& bounds,
@@ -117,12 +119,11 @@ TileData BuildTile(Column column, int layer, const Bounds& bounds, std::span<con
   const Owned<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
   const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
   const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-  const bool built =
-      floors->spanCount > 0 && rcBuildDistanceField(&context, *floors) &&
-      rcBuildRegions(&context, *floors, kBorderCells, kSmallestIsland, kMergedRegion) &&
-      rcBuildContours(&context, *floors, kOutlineErrorCells, kLongestEdgeCells, *outlines) && outlines->nconts > 0 &&
-      rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
-      rcBuildPolyMeshDetail(&context, *polygons, *floors, kHeightSampleSpacing, kHeightError, *heights);
+  const bool built = floors->spanCount > 0 && rcBuildDistanceField(&context, *floors) &&
+                     rcBuildRegions(&context, *floors, kBorderCells, kSmallestIsland, kMergedRegion) &&
+                     rcBuildContours(&context, *floors, kOutlineErrorCells, kLongestEdgeCells, *outlines) &&
+                     outlines->nconts > 0 && rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons) &&
+                     rcBuildPolyMeshDetail(&context, *polygons, *floors, kHeightSampleSpacing, kHeightError, *heights);
   return built ? Pack(column, layer, *polygons, *heights) : TileData();
 }
 

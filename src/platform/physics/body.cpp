@@ -65,13 +65,6 @@ void Body::Enter() {
   info.m_angularDamping = kAngularDamping;
   rigid_ = std::make_unique<btRigidBody>(info);
   rigid_->setUserPointer(this);
-  if (falls) {
-    // A small thing falls further in one step than it is thick.
-    const Vec3 size = collider.WorldBounds().Size();
-    const float innerRadius = std::min({size.x, size.y, size.z}) / 2;
-    rigid_->setCcdMotionThreshold(innerRadius);
-    rigid_->setCcdSweptSphereRadius(innerRadius / 2);
-  }
 
   simulation.world.addRigidBody(rigid_.get());
   if (isMover_) simulation.movers.emplace(collider.Serial(), this);

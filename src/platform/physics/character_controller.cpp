@@ -43,7 +43,8 @@ class Passage {
     Survey();
     for (Obstacle& obstacle : obstacles_) {
       if (!obstacle.piece.body->IsMover()) continue;
-      if (const auto contact = obstacle.piece.ContactWith(shape_, ToBullet(center_, {}))) obstacle.give = contact->depth;
+      if (const auto contact = obstacle.piece.ContactWith(shape_, ToBullet(center_, {})))
+        obstacle.give = contact->depth;
     }
     for (int push = 0; push < kPushesPerStride; ++push) {
       const std::optional<Collision> collision = Deepest(center_);

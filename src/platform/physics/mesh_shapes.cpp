@@ -32,7 +32,8 @@ struct MeshView {
 class MeshShapes::Shape final : private MeshView, public btBvhTriangleMeshShape {
  public:
   explicit Shape(const Asset<Mesh>& source)
-      : MeshView(source), btBvhTriangleMeshShape(&triangles, /*useQuantizedAabbCompression=*/true, /*buildBvh=*/false) {}
+      : MeshView(source),
+        btBvhTriangleMeshShape(&triangles, /*useQuantizedAabbCompression=*/true, /*buildBvh=*/false) {}
 
   void BuildTree() const {
     auto& self = const_cast<Shape&>(*this);

@@ -61,7 +61,8 @@ struct ShapeCast final : Cast<btCollisionWorld::ConvexResultCallback> {
 std::vector<Ref<Collider>> Overlap(const btConvexShape& shape, const btTransform& pose, LayerMask layers) {
   std::vector<Ref<Collider>> found;
   for (Body* body : Simulation::Current().BodiesNear(BoundsOf(shape, pose))) {
-    if (layers.Has(body->collider.Owner().GetLayer()) && Overlaps(shape, pose, *body)) found.emplace_back(body->collider);
+    if (layers.Has(body->collider.Owner().GetLayer()) && Overlaps(shape, pose, *body))
+      found.emplace_back(body->collider);
   }
   return found;
 }

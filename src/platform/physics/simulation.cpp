@@ -24,7 +24,8 @@ btDefaultCollisionConstructionInfo SmallPools() {
 /// Returns whether the body is to move.
 bool HoldUnlessAboveGround(btRigidBody& rigid) {
   if (rigid.getActivationState() == ISLAND_SLEEPING) return false;
-  const bool aboveGround = Physics::Raycast(FromBullet(rigid.getCenterOfMassPosition()), -kUp, kLongestFall).has_value();
+  const bool aboveGround =
+      Physics::Raycast(FromBullet(rigid.getCenterOfMassPosition()), -kUp, kLongestFall).has_value();
   if (!aboveGround) {
     rigid.setLinearVelocity({0, 0, 0});
     rigid.forceActivationState(DISABLE_SIMULATION);
@@ -33,6 +34,19 @@ bool HoldUnlessAboveGround(btRigidBody& rigid) {
     rigid.setDeactivationTime(0);
   }
   return aboveGround;
+}
+
+/// A card falls further in a step than it is thick, and Bullet's own sweeps lose it when it tumbles. If the body's
+/// centre has gone through something, this puts it back in front.
+void KeepInFront(Body& body) {
+  constexpr float kClearance = 0.02f;
+  btRigidBody& rigid = body.Rigid();
+  btTransform pose = rigid.getCenterOfMassTransform();
+  const auto hit = Physics::Linecast(body.collider.WorldBounds().Center(), FromBullet(pose.getOrigin()));
+  if (!hit || Body::Of(*hit->collider)->IsMover()) return;
+  pose.setOrigin(ToBullet(hit->point + hit->normal * kClearance));
+  rigid.setCenterOfMassTransform(pose);
+  rigid.setLinearVelocity(ToBullet(ProjectOnPlane(FromBullet(rigid.getLinearVelocity()), hit->normal)));
 }
 
 }  // namespace
@@ -75,6 +89,9 @@ void Simulation::Step() {
   for (const auto& [serial, body] : falling) anyMoves |= HoldUnlessAboveGround(body->Rigid());
   if (!anyMoves) return;
   world.stepSimulation(static_cast<float>(Time::kFixedStep), /*maxSubSteps=*/0);
+  for (const auto& [serial, body] : falling) {
+    if (body->Rigid().isActive()) KeepInFront(*body);
+  }
   for (const auto& [serial, body] : falling) {
     if (body->Rigid().isActive()) body->WritePose();
   }

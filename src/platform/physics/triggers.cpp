@@ -49,7 +49,8 @@ void Triggers::Step() {
     return true;
   });
   for (const auto& [key, visit] : current) {
-    if (std::exchange(visits_[key], visit).spells != visit.spells) events.emplace_back(&Behaviour::OnTriggerEnter, visit);
+    if (std::exchange(visits_[key], visit).spells != visit.spells)
+      events.emplace_back(&Behaviour::OnTriggerEnter, visit);
   }
   for (const auto& [key, visit] : current) events.emplace_back(&Behaviour::OnTriggerStay, visit);
 

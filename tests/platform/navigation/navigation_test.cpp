@@ -15,7 +15,7 @@ class NavigationTest : public EngineTest {
  protected:
   NavigationTest() {
     Blockout().Room().Block({3, 0, -2}, {7, 1.2f, 2}).AddAs("room");
-    Define("room: {active: false, components: {NavSurface: {mesh: room}}}");
+    Define("room: {active: false, NavSurface: {mesh: room}}");
     for (const float x : {0.f, 1.f, 2.f, 3.f}) Place("room", {x * kCell, 0, 0}, x == 1 ? 270 : 90);
     Place("room", {0, 0, kCell}, 90);
     Navigation::Build();
@@ -26,7 +26,7 @@ class NavigationTest : public EngineTest {
   }
 
   NavAgent& AgentAt(const Vec3& position) {
-    NavAgent& agent = *Spawn("Agent", "components: {NavAgent: {}}")->GetComponent<NavAgent>();
+    NavAgent& agent = *Spawn("Agent", "{NavAgent: {}}")->GetComponent<NavAgent>();
     agent.Warp(position);
     return agent;
   }
@@ -52,7 +52,7 @@ TEST_F(NavigationTest, PathsAreCompletePartialOrInvalid) {
 TEST_F(NavigationTest, StairsLeadUpAndSmallTilesJoinDeepBelow) {
   Blockout().Stairs({0, 0, -6}, 3, 14, 0.3f, 0.45f).Block({-5, 4, 0.3f}, {5, 4.2f, 8}).AddAs("gallery");
   Blockout().Block({-1.5f, -1, -2.55f}, {1.5f, 0, 2.55f}).AddAs("tunnel");
-  Define("{gallery: {components: {NavSurface: {mesh: gallery}}}, tunnel: {components: {NavSurface: {mesh: tunnel}}}}");
+  Define("{gallery: {NavSurface: {mesh: gallery}}, tunnel: {NavSurface: {mesh: tunnel}}}");
   Place("gallery", {2 * kCell - 6, 0, 0});
   for (float tile = 0; tile < 9; ++tile) Place("tunnel", {10, -700, tile * 5.1f});
   Navigation::Build();
@@ -87,7 +87,7 @@ TEST_F(NavigationTest, AnAgentKeepsItsSpeedStopsShortAndFollowsATeleport) {
 
 TEST_F(NavigationTest, AClosedDoorHoldsAgentsAndCutsPaths) {
   const auto door = Spawn("Door", R"({position: [10.25, 0, 0], rotation: 90, scale: 14,
-    components: {NavObstacle: {center: [0, 0.18, 0], size: [0.13, 0.3, 0.02]}}})");
+    NavObstacle: {center: [0, 0.18, 0], size: [0.13, 0.3, 0.02]}})");
   EXPECT_EQ(Navigation::FindPath({0, 0, 5}, farEnd).status, PathStatus::kPartial);
   EXPECT_EQ(Navigation::FindPath({0, 0, 5}, farEnd, Navigation::Obstacles::kIgnore).status, PathStatus::kComplete);
 

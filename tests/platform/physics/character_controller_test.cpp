@@ -17,7 +17,7 @@ class CharacterControllerTest : public EngineTest {
   void Enter(Blockout scenery, const Vec3& feet) {
     if (level) level->SetActive(false);
     scenery.Room().AddAs("level");
-    level = Spawn("Level", "components: {MeshCollider: {mesh: level}}");
+    level = Spawn("Level", "{MeshCollider: {mesh: level}}");
     level->SetPosition(kSite);
     walker->SetPosition(kSite + feet + kUp * kHalfHeight);
   }
@@ -30,7 +30,7 @@ class CharacterControllerTest : public EngineTest {
   Vec3 Feet() const { return walker->Position() - kSite - kUp * kHalfHeight; }
 
   Ref<GameObject> level;
-  Ref<GameObject> walker = Spawn("Walker", "components: {CharacterController: {radius: 0.5, height: 2.9}}");
+  Ref<GameObject> walker = Spawn("Walker", "{CharacterController: {radius: 0.5, height: 2.9}}");
   CharacterController& controller = *walker->GetComponent<CharacterController>();
 };
 
@@ -76,7 +76,7 @@ TEST_F(CharacterControllerTest, NeverTunnelsOrSticksInAClutteredRoom) {
   Blockout clutter;
   clutter.Stairs({-6, 0, 0}, 3, 5, 0.3f, 0.4f).Ramp({3, 0, 3}, {6, 4, 5}).Block({-2, 0, -5}, {2, 1.2f, -3});
   Enter(clutter, {0, 0, 0});
-  Define("door: {scale: 14, components: {BoxCollider: {center: [0, 0.115, 0], size: [0.14, 0.295, 0.009]}}}");
+  Define("door: {scale: 14, BoxCollider: {center: [0, 0.115, 0], size: [0.14, 0.295, 0.009]}}");
   for (const float z : {-10.25f, 10.25f}) Instantiate(Content::Get<Template>("door"), kSite + kForward * z);
 
   std::mt19937 random(7);
@@ -94,11 +94,11 @@ TEST_F(CharacterControllerTest, NeverTunnelsOrSticksInAClutteredRoom) {
 
 TEST_F(CharacterControllerTest, AClosingDoorPushesItClearButACreatureOnlyBlocks) {
   Enter({}, {0, 0, 0.03f});
-  Spawn("Door", "components: {BoxCollider: {center: [0, 2, 0], size: [2, 4, 0.13]}}")->SetPosition(kSite);
+  Spawn("Door", "{BoxCollider: {center: [0, 2, 0], size: [2, 4, 0.13]}}")->SetPosition(kSite);
   Walk(Vec3(0), 1);
   EXPECT_LT(Distance(Feet(), {0, 0, 0.565f}), 0.01f);
 
-  const auto creature = Spawn("Creature", "{layer: actors, components: {CapsuleCollider: {height: 3}}}");
+  const auto creature = Spawn("Creature", "{layer: actors, CapsuleCollider: {height: 3}}");
   creature->SetPosition(walker->Position() + kForward * 0.2f);
   Walk(kForward * 0.05f, 1);
   EXPECT_NEAR(Feet().z, 0.565f, 0.01f);

@@ -39,7 +39,7 @@ class PhysicsTest : public EngineTest {
 };
 
 TEST_F(PhysicsTest, ARayNamesTheMaterialOfATurnedOrScaledMesh) {
-  const auto floor = Spawn("Floor", "{position: [100, 0, 0], rotation: 90, components: {MeshCollider: {mesh: floor}}}");
+  const auto floor = Spawn("Floor", "{position: [100, 0, 0], rotation: 90, MeshCollider: {mesh: floor}}");
   const auto hit = Physics::Raycast({100, 2, 3}, -kUp);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->MaterialName(), "tile");
@@ -54,17 +54,16 @@ TEST_F(PhysicsTest, ARayNamesTheMaterialOfATurnedOrScaledMesh) {
 }
 
 TEST_F(PhysicsTest, RaysSkipTriggersWhatTheyStartInAndOtherLayers) {
-  Spawn("Self", "components: {CapsuleCollider: {}}");
-  Spawn("Zone", "{position: [0, 0, 2], components: {BoxCollider: {isTrigger: true}}}");
-  const auto door =
-      Spawn("Door", "{position: [0, 0, 4], scale: 14, layer: doors, components: {BoxCollider: {size: 0.01}}}");
-  Spawn("Wall", "{position: [0, 0, 60], components: {BoxCollider: {}}}");
+  Spawn("Self", "{CapsuleCollider: {}}");
+  Spawn("Zone", "{position: [0, 0, 2], BoxCollider: {isTrigger: true}}");
+  const auto door = Spawn("Door", "{position: [0, 0, 4], scale: 14, layer: doors, BoxCollider: {size: 0.01}}");
+  Spawn("Wall", "{position: [0, 0, 60], BoxCollider: {}}");
 
   EXPECT_EQ(FirstHit({0, 0, 0}, kForward), "Door");
   EXPECT_NEAR(Physics::Raycast({0, 0, 0}, kForward)->distance, 3.93f, 0.01f);
   EXPECT_EQ(FirstHit({0, 0, 0}, kForward, {Layer::kDefault}), "Wall");
-  EXPECT_THAT(Physics::OverlapSphere({0, 0, 3}, 1), ElementsAre(FindObject("Zone")->GetComponent<Collider>(),
-                                                                door->GetComponent<Collider>()));
+  EXPECT_THAT(Physics::OverlapSphere({0, 0, 3}, 1),
+              ElementsAre(FindObject("Zone")->GetComponent<Collider>(), door->GetComponent<Collider>()));
   EXPECT_THAT(Physics::OverlapBox({0, 0, 3}, {4, 4, 0.5f}), IsEmpty());
 
   door->SetActive(false);
@@ -76,10 +75,10 @@ TEST_F(PhysicsTest, RaysSkipTriggersWhatTheyStartInAndOtherLayers) {
 }
 
 TEST_F(PhysicsTest, TriggersFollowTeleportsAndSwitching) {
-  const auto east = Spawn("East", "{position: [9, 0, 0], components: {BoxCollider: {isTrigger: true}, TriggerLog: {}}}");
-  Spawn("West", "{position: [-9, 0, 0], components: {BoxCollider: {isTrigger: true}}}");
-  Spawn("Scenery", "{position: [9, 0, 0], components: {BoxCollider: {}}}");
-  const auto walker = Spawn("Walker", "components: {CharacterController: {}, TriggerLog: {enabled: false}}");
+  const auto east = Spawn("East", "{position: [9, 0, 0], BoxCollider: {isTrigger: true}, TriggerLog: {}}");
+  Spawn("West", "{position: [-9, 0, 0], BoxCollider: {isTrigger: true}}");
+  Spawn("Scenery", "{position: [9, 0, 0], BoxCollider: {}}");
+  const auto walker = Spawn("Walker", "{CharacterController: {}, TriggerLog: {enabled: false}}");
   const auto after = [&](const auto& change) {
     change();
     Frames(1);
@@ -102,8 +101,8 @@ TEST_F(PhysicsTest, TriggersFollowTeleportsAndSwitching) {
 }
 
 TEST_F(PhysicsTest, AnItemSetsOffTriggersButNotItsOwn) {
-  const auto intake = Spawn("Intake", "components: {BoxCollider: {isTrigger: true}, TriggerLog: {}}");
-  const auto item = Spawn("Item", "{layer: items, components: {BoxCollider: {size: 0.2}, TriggerLog: {}}}");
+  const auto intake = Spawn("Intake", "{BoxCollider: {isTrigger: true}, TriggerLog: {}}");
+  const auto item = Spawn("Item", "{layer: items, BoxCollider: {size: 0.2}, TriggerLog: {}}");
   item->AddComponent<BoxCollider>()->SetTrigger(true);
   Frames(2);
   EXPECT_THAT(intake->GetComponent<TriggerLog>()->Take(), ElementsAre("enter Item"));
@@ -113,22 +112,27 @@ TEST_F(PhysicsTest, AnItemSetsOffTriggersButNotItsOwn) {
   EXPECT_THAT(intake->GetComponent<TriggerLog>()->Take(), IsEmpty());
 }
 
-TEST_F(PhysicsTest, ADroppedCardWaitsForItsFloorThenSettlesAndSleeps) {
-  const auto floor = Spawn("Floor", "components: {MeshCollider: {mesh: floor}}");
-  Spawn("Zone", "{position: [0, 1, 0], components: {BoxCollider: {isTrigger: true, size: [9, 1, 9]}}}");
-  const auto card = Spawn("Card", R"({position: [2, 4, 2], rotation: [20, 0, 10],
-    components: {BoxCollider: {center: [0, 0.02, 0], size: [0.4, 0.04, 0.25]}, Rigidbody: {}}})");
+TEST_F(PhysicsTest, DroppedCardsWaitForTheirFloorThenSettleAndSleep) {
+  const auto floor = Spawn("Floor", "{MeshCollider: {mesh: floor}}");
+  Spawn("Zone", "{position: [0, 1, 0], BoxCollider: {isTrigger: true, size: [19, 1, 19]}}");
+  std::vector<Ref<GameObject>> cards;
+  for (float i = 0; i < 12; ++i) {
+    cards.push_back(Spawn("Card", "{BoxCollider: {center: [0, 0.02, 0], size: [0.4, 0.04, 0.25]}, Rigidbody: {}}"));
+    cards.back()->SetPose({i - 6, 4 - i / 4, 2}, Euler(20 * i, 0, 7 * i));
+  }
   Wait(0.3);
   floor->SetActive(false);
-  const float height = card->Position().y;
+  const float height = cards[0]->Position().y;
   EXPECT_LT(height, 3.8f);
   Wait(3);
-  EXPECT_EQ(card->Position().y, height);
+  EXPECT_EQ(cards[0]->Position().y, height);
 
   floor->SetActive(true);
-  Wait(6);
-  EXPECT_NEAR(card->GetComponent<Collider>()->WorldBounds().min.y, 0, 0.02f);
-  EXPECT_TRUE(card->GetComponent<Rigidbody>()->IsSleeping());
+  Wait(8);
+  for (const Ref<GameObject>& card : cards) {
+    EXPECT_NEAR(card->GetComponent<Collider>()->WorldBounds().min.y, 0, 0.02f);
+    EXPECT_TRUE(card->GetComponent<Rigidbody>()->IsSleeping());
+  }
 }
 
 }  // namespace
