@@ -18,7 +18,7 @@ Data TakeReference(std::string_view& text, const Data& params, const Data& sourc
   }
   text.remove_prefix(length);
   if (NameLength(inner) == inner.size()) return Parameter(inner, params, source);
-  return Data::Number(Evaluate(inner, params, source));
+  return Evaluate(inner, params, source);
 }
 
 Data Substitute(std::string_view text, const Data& params, const Data& source) {

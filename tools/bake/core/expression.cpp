@@ -14,18 +14,23 @@ class Parser {
   Parser(std::string_view expression, const Data& params, const Data& source)
       : whole_(expression), rest_(expression), params_(params), source_(source) {}
 
-  double Parse() {
+  Data Parse() {
     const double value = Comparison();
     SkipSpaces();
     if (!rest_.empty() || !std::isfinite(value)) Fail();
-    return value;
+    return endedInComparison_ ? Data::Bool(value != 0) : Data::Number(value);
   }
 
  private:
   double Comparison() {
     const double value = Sum();
-    if (Take('<')) return value < Sum();
-    if (Take('>')) return value > Sum();
+    for (const char symbol : {'<', '>', '='}) {
+      if (!Take(symbol)) continue;
+      const double other = Sum();
+      endedInComparison_ = true;
+      return symbol == '<' ? value < other : symbol == '>' ? value > other : value == other;
+    }
+    endedInComparison_ = false;
     return value;
   }
 
@@ -104,11 +109,12 @@ class Parser {
   std::string_view rest_;
   const Data& params_;
   const Data& source_;
+  bool endedInComparison_ = false;
 };
 
 }  // namespace
 
-double Evaluate(std::string_view expression, const Data& params, const Data& source) {
+Data Evaluate(std::string_view expression, const Data& params, const Data& source) {
   return Parser(expression, params, source).Parse();
 }
 

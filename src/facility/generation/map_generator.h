@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "facility/generation/plan.h"
+#include "facility/room.h"
+#include "platform/scene/template.h"
+
+namespace kessfall {
+
+/// Turns a seed into the facility, which it builds below its own object.
+class MapGenerator : public Behaviour {
+ public:
+  int randomSeed = 0;
+  std::vector<Ref<Rooms>> spawnedRooms;  ///< In placing order.
+
+  /// Places a row of rooms each frame, and at last the forest.
+  Routine CreateMap();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void CreateRoom(const PlannedRoom& planned, RandomStream& random);
+};
+
+/// The registry's template for a planned room: the one of its name, or else one drawn by weight. Empty if none fits.
+Asset<Template> ChooseRoom(const PlannedRoom& planned, RandomStream& random);
+
+}  // namespace kessfall

@@ -1,0 +1,56 @@
+#include "facility/level_hub.h"
+
+#include "shell/game_language.h"
+#include "shell/sound_container.h"
+
+namespace kessfall {
+
+KESSFALL_COMPONENT(RoomTemplates);
+
+void RoomTemplates::Describe(Fields& fields) {
+  fields.Required("Generator", Generator);
+  fields.Optional("input", input);
+  fields.Optional("roomSprites", roomSprites);
+
+  fields.State("GeneratorSeed", GeneratorSeed);
+  fields.State("originalSeed", originalSeed);
+  fields.State("AccessCode", AccessCode);
+  fields.State("MTCode", MTCode);
+  fields.State("roomName", roomName);
+  fields.State("PlayerZone", PlayerZone);
+  fields.State("nearCSOpt", nearCSOpt);
+  fields.State("intro", intro);
+  fields.State("lczlockdown", lczlockdown);
+  fields.State("RDCEnabled", RDCEnabled);
+  fields.State("RDCUsed", RDCUsed);
+  fields.State("zrn895video", zrn895video);
+  fields.State("ntf_spawned", ntf_spawned);
+  fields.State("toZone2", toZone2);
+  fields.State("console_used", console_used);
+  fields.State("roomsCount", roomsCount);
+  fields.State("roomsFounded", roomsFounded);
+  fields.State("itemsRefined", itemsRefined);
+  fields.State("usehand", usehand);
+  fields.State("pickuphand", pickuphand);
+  fields.State("UseKeyCard", UseKeyCard);
+  fields.State("UseHand", UseHand);
+}
+
+void RoomTemplates::Start() {
+  failed = SoundContainer::GetClip("SFX/Interact/Button2.ogg");
+  keyentered = SoundContainer::GetClip("SFX/Interact/KeycardUse1.ogg");
+  keyfailed = SoundContainer::GetClip("SFX/Interact/KeycardUse2.ogg");
+  pressed = SoundContainer::GetClip("SFX/Interact/Button.ogg");
+  open173 = SoundContainer::GetClip("SFX/Door/DoorOpenFast.ogg");
+}
+
+void RoomTemplates::ShowTextTime(const std::string& text, float delay) {
+  hint_ = text;
+  Invoke(&RoomTemplates::hideText, delay);
+}
+
+void RoomTemplates::hideText() { hint_.clear(); }
+
+void ShowHint(std::string_view key) { RoomTemplates::instance->ShowText(Localized(key)); }
+
+}  // namespace kessfall

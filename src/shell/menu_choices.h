@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kessfall {
+
+/// What the main menu hands to the level start.
+struct MainMenuPreferences {
+  static inline std::string loadSave;      ///< The file to load, with its ending; empty for a new game.
+  static inline int32_t mapSeed = 0;       ///< The number that `originalSeed` gives.
+  static inline std::string originalSeed;  ///< As typed; empty lets the level draw one.
+  static inline std::string saveName;
+  static inline bool intro = false;
+  static inline bool easy = true;
+  static inline bool normal = false;
+  static inline bool hard = false;
+
+  static void Reset() {
+    loadSave = originalSeed = saveName = "";
+    mapSeed = 0;
+    intro = normal = hard = false;
+    easy = true;
+  }
+};
+
+}  // namespace kessfall
