@@ -81,7 +81,7 @@ void DrawBranches(ForestGrid& grid, RandomStream& random) {
     if (grid[root + kNorth] == kForestPath || grid[root + kSouth] == kForestPath) break;
     GrowBranch(grid, random, root, side, branches);
   }
-  for (const Cell cell : branches) grid.Set(cell, kForestPath);
+  for (const Cell& cell : branches) grid.Set(cell, kForestPath);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ bool AreEmpty(const Layout& layout, std::initializer_list<Cell> cells) {
 
 /// The first of `directions` in which `cell` has a neighbour.
 std::optional<Cell> FirstOpening(const Layout& layout, Cell cell, std::initializer_list<Cell> directions) {
-  for (const Cell direction : directions) {
+  for (const Cell& direction : directions) {
     if (layout.MapTemp.IsOccupied(cell + direction)) return direction;
   }
   return std::nullopt;
@@ -54,7 +54,7 @@ void AddDeadEnd(Layout& layout, int zone, Cell cell, Cell junction) {
 
 void ForceDeadEnds(Layout& layout, int zone) {
   const auto& grid = layout.MapTemp;
-  for (const Cell cell : kDeadEndAreas[zone].Cells()) {
+  for (const Cell& cell : kDeadEndAreas[zone].Cells()) {
     if (layout.counts[ROOM1][zone] >= kFewestDeadEnds) return;
     if (grid.IsOccupied(cell) || grid.OpeningsOf(cell).Count() != 1) continue;
     const Cell neighbour = cell + *FirstOpening(layout, cell, {kEast, kWest, kNorth, kSouth});
@@ -66,9 +66,9 @@ void ForceDeadEnds(Layout& layout, int zone) {
 
 void ForceFourWay(Layout& layout, int zone) {
   Log::Info("forcing a ROOM4 into zone {}", zone);
-  for (const Cell cell : kJunctionAreas[zone].Cells()) {
+  for (const Cell& cell : kJunctionAreas[zone].Cells()) {
     if (layout.MapTemp[cell] != 3) continue;
-    for (const Cell side : {kEast, kWest, kNorth, kSouth}) {
+    for (const Cell& side : {kEast, kWest, kNorth, kSouth}) {
       const Cell added = cell + side;
       if (!AreEmpty(layout, {added, added + side})) continue;
       if (side.x != 0 && !AreEmpty(layout, {added + kNorth, added + kSouth})) continue;
@@ -89,7 +89,7 @@ std::optional<Cell> BendDeadEnd(Layout& layout, Cell cell) {
   const Cell corner = cell + ahead;
   if (!AreEmpty(layout, {cell - across, cell + across, corner + ahead})) return std::nullopt;
 
-  for (const Cell side : {-across, across}) {
+  for (const Cell& side : {-across, across}) {
     const Cell end = corner + side;
     if (!AreEmpty(layout, {end, end + side, end + ahead})) continue;
     layout.MapTemp.Set(cell, 2);
@@ -102,7 +102,7 @@ std::optional<Cell> BendDeadEnd(Layout& layout, Cell cell) {
 
 void ForceCorner(Layout& layout, int zone) {
   Log::Info("forcing a ROOM2C into zone {}", zone);
-  for (const Cell cell : kJunctionAreas[zone].Shrunk().Cells()) {
+  for (const Cell& cell : kJunctionAreas[zone].Shrunk().Cells()) {
     if (!layout.MapTemp.IsOccupied(cell)) continue;
     if (const auto corner = BendDeadEnd(layout, cell)) {
       ++layout.counts[ROOM2C][zone];

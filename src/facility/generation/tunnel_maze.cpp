@@ -51,7 +51,7 @@ Grid Carve(RandomStream& random) {
     direction = random.Range(0, 2) == 1 ? left : -left;
   }
 
-  for (const Cell carved : CarvedCells(grid)) grid.Set(carved, grid.OpeningsOf(carved).Count());
+  for (const Cell& carved : CarvedCells(grid)) grid.Set(carved, grid.OpeningsOf(carved).Count());
   return grid;
 }
 
@@ -60,7 +60,7 @@ void AddEntrance(Grid& grid, RandomStream& random) {
   const std::vector<Cell> cells = CarvedCells(grid);
   const int column = std::ranges::min(cells, {}, [](Cell cell) { return cell.x; }).x;
   std::vector<Cell> candidates;
-  for (const Cell cell : cells) {
+  for (const Cell& cell : cells) {
     if (cell.x == column && grid[cell + kSouth] <= 2 && grid[cell + kNorth] <= 2) candidates.push_back(cell);
   }
   if (candidates.empty()) return;
@@ -103,7 +103,7 @@ std::vector<TunnelTile> DrawTunnelMaze(RandomStream& random) {
 
   std::vector<TunnelTile> tiles;
   std::vector<size_t> elevatorSites;
-  for (const Cell cell : CarvedCells(grid)) {
+  for (const Cell& cell : CarvedCells(grid)) {
     if (HasSpaceForAnElevator(grid, cell)) elevatorSites.push_back(tiles.size());
     tiles.push_back(DrawTile(grid, cell, random));
   }
