@@ -14,8 +14,8 @@ class Rooms : public Behaviour {
   std::string roomName;
   std::array<int, 4> zone{};  ///< The zones it is drawn for, counted from 1; 0 in unused entries.
   int Shape = kNoShape;
-  int Commonness = 0;      ///< Its weight in that draw.
-  bool spawnOnce = false;  ///< Placed by name only.
+  int Commonness = 0;                    ///< Its weight in that draw.
+  bool spawnOnce = false;                ///< Placed by name only.
   bool DisableOverlapCheck = false;      ///< May overlap another room that has this too.
   bool fullDisableOverlapCheck = false;  ///< May overlap any room.
 

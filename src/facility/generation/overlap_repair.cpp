@@ -32,7 +32,8 @@ bool IsOverlaping(const Placed& a, const Placed& b) {
 }
 
 bool ForOverlap(const Placed& placed, const std::vector<Placed>& all) {
-  return std::ranges::any_of(all, [&](const Placed& other) { return &other != &placed && IsOverlaping(placed, other); });
+  return std::ranges::any_of(all,
+                             [&](const Placed& other) { return &other != &placed && IsOverlaping(placed, other); });
 }
 
 void Exchange(const Placed& a, const Placed& b) {

@@ -14,7 +14,7 @@ class MTGenerator : public Component {
   static constexpr float kTileSize = 5.1f;
 
   std::array<Asset<Template>, TunnelTile::kKindCount> OBJTunnel;  ///< By `TunnelTile::Kind`.
-  std::vector<Asset<Template>> elevators;                         ///< The lower stops, for the first and the last mount.
+  std::vector<Asset<Template>> elevators;  ///< The lower stops, for the first and the last mount.
 
   void CreateMT(RandomStream& random);
 

@@ -62,7 +62,8 @@ bool RoomSpawner2::Fit(GameObject& room, const Sides& around) const {
     Log::Info("SPAWN DATA FOR NEW ROOM:  {}", Described(placed));
     Log::Info("DoorAmount: {}{}", Doorways(around), Doorways(placed));
     if (Doorways(placed) < Doorways(around)) return false;
-    if (std::ranges::equal(around, placed, [](Side before, Side after) { return before != kDoorway || after == kDoorway; })) {
+    if (std::ranges::equal(around, placed,
+                           [](Side before, Side after) { return before != kDoorway || after == kDoorway; })) {
       Log::Info("Pass for: {}", room.Name());
       return true;
     }

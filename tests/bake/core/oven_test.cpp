@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "bake/objects/objects.h"
 #include "bake/core/yaml.h"
+#include "bake/objects/objects.h"
 #include "shell/language_table.h"
 #include "support/engine_test.h"
 
@@ -41,7 +41,9 @@ class Baking : public testing::Test {
     BakeObjects(bakery);
   }
 
-  std::filesystem::path FileOf(std::string_view name) const { return folder.Path() / LanguageTable::kKind.PathOf(name); }
+  std::filesystem::path FileOf(std::string_view name) const {
+    return folder.Path() / LanguageTable::kKind.PathOf(name);
+  }
 
   TemporaryFolder folder;
 };
