@@ -14,6 +14,7 @@ struct Pen {
   Placement placement;
   float opacity = 1;
   float brightness = 1;
+  std::optional<Color> ink;  ///< For the layers that name no colour of their own.
 };
 
 /// Copies of a layer at random.
@@ -59,7 +60,8 @@ class Palette {
       return;
     }
     auto colors = Decode<std::vector<Color>>(layer["ramp"]);
-    if (layer.Has("color")) colors = {Decode<Color>(layer["color"]).WithAlpha(0), Decode<Color>(layer["color"])};
+    const bool isPlain = !layer.Has("ramp") && (layer.Has("color") || !layer.Has("height"));
+    if (isPlain && pen.ink) colors = {pen.ink->WithAlpha(0), *pen.ink};
     if (colors.size() == 1) layer["ramp"].Fail("a ramp needs at least two colours");
     for (const Color& color : colors) stops_.emplace_back(Vec3(color.r, color.g, color.b) * pen.brightness, color.a);
   }
@@ -78,7 +80,7 @@ class Palette {
 void PaintAll(Painting& painting, const Data& layers, const Pen& pen);
 
 void PaintGroup(Painting& painting, const Data& group, const Pen& pen) {
-  group.AllowKeys({"layers", "at", "scale", "rotate", "seed", "opacity", "mask", "scatter", "grid"});
+  group.AllowKeys({"layers", "color", "at", "scale", "rotate", "seed", "opacity", "mask", "scatter", "grid"});
   const std::optional<Painting> earlier = group.Has("mask") ? std::optional(painting) : std::nullopt;
   PaintAll(painting, group["layers"], pen);
   if (earlier) painting.Restore(*earlier, FillMask(group["mask"], pen.placement, painting.Area()));
@@ -131,7 +133,8 @@ std::vector<Pen> Copies(const Data& layer, const Pen& pen) {
 void PaintAll(Painting& painting, const Data& layers, const Pen& pen) {
   int index = 0;
   for (const Data& layer : layers.Items()) {
-    const Pen own{pen.placement.Reseeded(index++), pen.opacity * DecodeOr(layer, "opacity", 1.0f), pen.brightness};
+    const Pen own{pen.placement.Reseeded(index++), pen.opacity * DecodeOr(layer, "opacity", 1.0f), pen.brightness,
+                  DecodeOr(layer, "color", pen.ink)};
     for (Pen copy : Copies(layer, own)) {
       copy.placement = Place(layer, copy.placement);
       (layer.Has("layers") ? PaintGroup : PaintCoat)(painting, layer, copy);
