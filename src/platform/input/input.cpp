@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include "platform/render/screen.h"
+
 namespace kessfall {
 namespace {
 
@@ -22,6 +24,8 @@ float Input::GetAxis(Axis axis) {
   const Vec2 move = glm::clamp(KeyboardMove() + input.stick_ + input.heldMove_, -1.0f, 1.0f);
   return Vec4(move, input.look_)[static_cast<int>(axis)];
 }
+
+Vec2 Input::ScreenSize() { return Screen::Size(); }
 
 void Input::Tap(Vec2 position) {
   pointer_ = position;

@@ -43,13 +43,12 @@ class Input : public Service<Input> {
   /// A locked cursor is hidden, and the mouse turns the view. While touch is in use, the cursor stays free.
   static void SetCursorLocked(bool locked) { Live().lockWanted_ = locked; }
   static bool CursorLocked() { return Live().lockWanted_ && !TouchInUse(); }
-  static Vec2 ScreenSize() { return Live().screenSize_; }
+  static Vec2 ScreenSize();
 
   // For the window and the driver.
 
   /// Takes effect in the next frame.
   void Post(InputEvent event) { queue_.push_back(std::move(event)); }
-  void SetScreenSize(Vec2 size) { screenSize_ = size; }
   /// Shows the on-screen controls for good, and lets the mouse work them as a finger would.
   void ForceTouch() { touchForced_ = true; }
   /// Whether a text field has the focus.
@@ -93,7 +92,6 @@ class Input : public Service<Input> {
   std::set<int64_t> fingers_;
   int64_t pointerOnWorld_ = PointerEvent::kMouse;  ///< The last whose press reached the world.
   std::string typed_;
-  Vec2 screenSize_{1280, 720};
   Vec2 pointer_{0};
   Vec2 heldMove_{0};
   Vec2 stick_{0};

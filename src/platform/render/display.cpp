@@ -1,6 +1,5 @@
 #include "platform/render/display.h"
 
-#include "platform/input/input.h"
 #include "platform/render/gl/painter.h"
 #include "platform/render/png.h"
 #include "platform/render/screen.h"
@@ -35,10 +34,7 @@ Display::Display(const WindowOptions& options) : window_(options), painter_(std:
 
 Display::~Display() { Screen::Live().SetCapture(nullptr); }
 
-void Display::FollowWindow() {
-  Screen::Live().Resize(window_.Size());
-  Input::Live().SetScreenSize(Screen::Size());
-}
+void Display::FollowWindow() { Screen::Live().Resize(window_.Size()); }
 
 DrawCounts Display::Draw() { return painter_->Draw(ChooseViewpoint(freeCamera)); }
 

@@ -26,8 +26,6 @@ class Label : public Graphic {
 
   /// The room that the text needs in a column of `width`, unshrunk.
   Vec2 Measure(float width = kInfinity) const;
-  /// The size of the type in a rectangle of `room`.
-  float FittedSize(Vec2 room) const { return Typeset(drawn_, room).size; }
 
   void Paint(Painter& painter, Color tint) const override;
   void Describe(Fields& fields) override;

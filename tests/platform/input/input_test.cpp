@@ -35,7 +35,8 @@ TEST_F(InputTest, APressShorterThanAFrameIsSeenOnce) {
   InOneFrame(KeyEvent{Key::kTab, true}, KeyEvent{Key::kTab, false});
   EXPECT_TRUE(Input::KeyDown(Key::kTab) && Input::KeyUp(Key::kTab) && Input::AnyKeyDown());
   Frames(1);
-  EXPECT_FALSE(Input::KeyDown(Key::kTab) || Input::KeyUp(Key::kTab) || Input::KeyHeld(Key::kTab) || Input::AnyKeyDown());
+  EXPECT_FALSE(Input::KeyDown(Key::kTab) || Input::KeyUp(Key::kTab) || Input::KeyHeld(Key::kTab) ||
+               Input::AnyKeyDown());
 }
 
 TEST_F(InputTest, LosingTheFocusLetsGoOfKeysAndFingers) {
@@ -58,7 +59,8 @@ TEST_F(InputTest, EachControlFollowsItsOwnFingerAndNoneTapsTheWorld) {
   EXPECT_FLOAT_EQ(Input::GetAxis(Axis::kMouseY), Input::GetAxis(Axis::kMouseX) / -2);
 
   // A second finger on the stick neither takes it over nor lets it go.
-  InOneFrame(PointerEvent{kPress, onStick, 4}, PointerEvent{kRelease, {200, 100}, 4}, PointerEvent{kRelease, onWorld, 2});
+  InOneFrame(PointerEvent{kPress, onStick, 4}, PointerEvent{kRelease, {200, 100}, 4},
+             PointerEvent{kRelease, onWorld, 2});
   EXPECT_EQ(Movement(), Vec2(0, 1));
   EXPECT_TRUE(Input::KeyHeld(Key::kSpace));
   EXPECT_FALSE(Input::PointerDown());

@@ -90,7 +90,8 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersAndKeepsItsKeysFromTheGame) {
   field.maxLength = 6;
   EXPECT_EQ(driver->Execute("type early")["ok"], false);
 
-  for (const char* line : {"tap Name", "type añejo 12", "key Home", "key Right", "key Right", "key Backspace down"}) Do("{}", line);
+  for (const char* line : {"tap Name", "type añejo 12", "key Home", "key Right", "key Right", "key Backspace down"})
+    Do("{}", line);
   EXPECT_FALSE(Input::KeyDown(Key::kBackspace));
   for (const char* line : {"key Backspace up", "key Delete", "type br", "key Return"}) Do("{}", line);
   EXPECT_EQ(submitted, "abrjo ");

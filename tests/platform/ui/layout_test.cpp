@@ -9,7 +9,9 @@ namespace {
 
 using Edges = std::array<int, 4>;
 
-Edges EdgesOf(const Rect& r) { return {RoundToInt(r.min.x), RoundToInt(r.min.y), RoundToInt(r.max.x), RoundToInt(r.max.y)}; }
+Edges EdgesOf(const Rect& r) {
+  return {RoundToInt(r.min.x), RoundToInt(r.min.y), RoundToInt(r.max.x), RoundToInt(r.max.y)};
+}
 
 class UiLayoutTest : public EngineTest {
  protected:
