@@ -1,14 +1,22 @@
 #include "platform/render/display.h"
 
 #include "platform/render/gl/painter.h"
+#include "platform/render/lens_flare.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/png.h"
 #include "platform/render/screen.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/world.h"
 
 namespace kessfall {
 namespace {
 
 /// How far a free camera sees in a scene that has no camera of its own.
 constexpr float kFreeFarClip = 400;
+
+const std::type_index kRendererTypes[] = {typeid(MeshRenderer), typeid(SkinnedMeshRenderer), typeid(SpriteRenderer),
+                                          typeid(ParticleSystem), typeid(LensFlare)};
 
 std::optional<Viewpoint> ChooseViewpoint(const std::optional<FreeCamera>& free) {
   const Ref<Camera> main = Camera::Main();
@@ -36,7 +44,20 @@ Display::~Display() { Screen::Live().SetCapture(nullptr); }
 
 void Display::FollowWindow() { Screen::Live().Resize(window_.Size()); }
 
-DrawCounts Display::Draw() { return painter_->Draw(ChooseViewpoint(freeCamera)); }
+void Display::Prepare() {
+  std::vector<const Renderer*> renderers;
+  for (const std::type_index type : kRendererTypes) {
+    const World::ComponentList& all = World::Live().ByType(type);
+    for (auto next = all.upper_bound(preparedUpTo_); next != all.end(); ++next) {
+      renderers.push_back(static_cast<const Renderer*>(next->second));
+    }
+  }
+  if (renderers.empty()) return;
+  preparedUpTo_ = std::ranges::max(renderers, {}, &Renderer::Serial)->Serial();
+  painter_->Rehearse(renderers);
+}
+
+DrawCounts Display::Draw() { return painter_->Draw(ChooseViewpoint(freeCamera), UiPicture()); }
 
 void Display::Finish() { glFinish(); }
 

@@ -37,6 +37,9 @@ class Display {
 
   /// Gives the `Screen` the window's present size.
   void FollowWindow();
+  /// Loads and compiles what the renderers made since the last call will need, the inactive ones too. A level thus
+  /// does it behind its loading screen, and not when each thing first comes into view.
+  void Prepare();
   DrawCounts Draw();
   /// Shows what was drawn.
   void Present() { window_.Swap(); }
@@ -48,6 +51,7 @@ class Display {
  private:
   Window window_;
   std::unique_ptr<gl::Painter> painter_;
+  uint64_t preparedUpTo_ = 0;  ///< A serial number.
 };
 
 }  // namespace kessfall

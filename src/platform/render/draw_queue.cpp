@@ -37,6 +37,12 @@ MeshLayout::MeshLayout(const Mesh& mesh) {
   if (!mesh.lightMap.empty()) lightMap = Content::Get<Texture>(mesh.lightMap);
 }
 
+DrawQueue DrawQueue::ForRehearsal(MeshLayouts& layouts) {
+  DrawQueue queue(View(Vec3(0), Quat(), Lens()), kInfinity, layouts);
+  queue.rehearsal_ = true;
+  return queue;
+}
+
 void DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
                         const SurfaceOf& surfaceOf) {
   const MeshLayout& layout = layouts_.Get(mesh, [](const Mesh& loaded) { return MeshLayout(loaded); });
@@ -56,23 +62,26 @@ void DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::
   }
 }
 
-void DrawQueue::AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners,
-                         const Mat4& matrix) {
+void DrawQueue::AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners) {
+  const std::array<Vertex, 4> sample{};
+  if (rehearsal_) corners = sample;
   const size_t quads = std::min(corners.size() / 4, kMostQuads);
   if (quads == 0) return;
   Bounds bounds;
   for (const Vertex& corner : corners) bounds.Include(corner.position);
-  bounds = bounds.Transformed(matrix);
   if (!Shows(surface, bounds)) return;
 
   items_.push_back({.surface = surface,
                     .renderer = &renderer,
-                    .matrix = matrix,
                     .bounds = bounds,
                     .litBounds = bounds,
                     .firstVertex = static_cast<int>(vertices_.size()),
                     .indexCount = static_cast<uint32_t>(quads * 6)});
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+}
+
+void DrawQueue::RemoveItemsThatShow(const Asset<Texture>& texture) {
+  std::erase_if(items_, [&](const DrawItem& item) { return item.surface.texture == texture; });
 }
 
 void DrawQueue::Sort() {
@@ -84,14 +93,18 @@ void DrawQueue::Sort() {
   }
   std::ranges::stable_sort(items_, {}, [](const DrawItem& item) {
     const Surface& surface = item.surface;
-    return std::tuple(surface.onTop, surface.IsBlended(), !surface.stains, item.distance);
+    return std::tuple(surface.IsBlended(), surface.onTop, !surface.stains, item.distance);
   });
+}
+
+std::span<const DrawItem> DrawQueue::SolidItems() const {
+  return {items_.begin(), std::ranges::find_if(items_, &Surface::IsBlended, &DrawItem::surface)};
 }
 
 bool DrawQueue::Shows(const Surface& surface, const Bounds& bounds) const {
   const Vec3& eye = view_.Position();
   const bool lostInFog = surface.fogged && Distance(glm::clamp(eye, bounds.min, bounds.max), eye) > fogDistance_;
-  return !lostInFog && view_.Sees(bounds);
+  return !lostInFog && Sees(bounds);
 }
 
 Bounds DrawQueue::Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices) {

@@ -20,8 +20,9 @@ struct Surface : Material {
     if (replacement) texture = replacement;
   }
 
+  bool lit = true;  ///< Otherwise it shows only its glow.
   bool stains = false;  ///< Darkens what is behind it by its colour, and so takes on that surface's light.
-  bool onTop = false;   ///< Nothing hides it.
+  bool onTop = false;   ///< Nothing hides it; it must be blended.
 
   bool IsBlended() const { return stains || blend == Blend::kAlpha || blend == Blend::kAdditive; }
 };
@@ -68,29 +69,38 @@ class DrawQueue {
   DrawQueue(const View& view, float fogDistance, MeshLayouts& layouts)
       : view_(view), fogDistance_(fogDistance), layouts_(layouts) {}
 
+  /// A queue that leaves nothing out, and takes a sample from a renderer that has nothing to show yet.
+  static DrawQueue ForRehearsal(MeshLayouts& layouts);
+
+  bool IsRehearsal() const { return rehearsal_; }
   const View& CurrentView() const { return view_; }
-  bool Sees(const Bounds& bounds) const { return view_.Sees(bounds); }
+  bool Sees(const Bounds& bounds) const { return rehearsal_ || view_.Sees(bounds); }
+  /// In view, and not lost in the fog.
+  bool Shows(const Surface& surface, const Bounds& bounds) const;
 
   void AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
                const SurfaceOf& surfaceOf);
-  /// Four corners for each quad, clockwise, in the space that `matrix` takes to the world.
-  void AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners,
-                const Mat4& matrix = Mat4(1));
+  /// Four corners for each quad, clockwise, in the world.
+  void AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners);
+  void RemoveItemsThatShow(const Asset<Texture>& texture);
 
   /// Solid things from front to back, which spares shading what they hide, then blended things from back to front.
   void Sort();
   const std::vector<DrawItem>& Items() const { return items_; }
+  /// The two halves of `Items`, once sorted.
+  std::span<const DrawItem> SolidItems() const;
+  std::span<const DrawItem> BlendedItems() const { return std::span(items_).subspan(SolidItems().size()); }
   /// The vertices made for this picture: quads and posed meshes.
   const std::vector<Vertex>& Vertices() const { return vertices_; }
 
  private:
-  bool Shows(const Surface& surface, const Bounds& bounds) const;
   /// Appends the posed vertices, and gives their bounds.
   Bounds Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices);
 
   View view_;
   float fogDistance_;
   MeshLayouts& layouts_;
+  bool rehearsal_ = false;
   std::vector<DrawItem> items_;
   std::vector<Vertex> vertices_;
 };

@@ -18,7 +18,8 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Submit(DrawQueue& queue) const {
   if (!mesh || !queue.Sees(mesh->bounds.Transformed(Owner().WorldMatrix()))) return;
-  queue.AddMesh(*this, mesh, SkinMatrices(), [this](const SubMesh& subMesh, const Material& own) {
+  const auto skinMatrices = queue.IsRehearsal() ? std::span<const Mat4>() : SkinMatrices();
+  queue.AddMesh(*this, mesh, skinMatrices, [this](const SubMesh& subMesh, const Material& own) {
     const Asset<Material>* replacement = Replacement(subMesh);
     return Surface(replacement ? **replacement : own, texture);
   });

@@ -21,7 +21,7 @@ class Renderer : public Component {
 
   void Describe(Fields& fields) override;
 
- private:
+ protected:
   void OnEnable() override;
   void OnDisable() override;
 };

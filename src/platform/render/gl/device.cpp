@@ -36,16 +36,16 @@ void Device::Bind(int unit, const Asset<Texture>& texture, Filter filter) {
   const Asset<Texture>& shown = texture ? texture : white_;
   glActiveTexture(GL_TEXTURE0 + unit);
   DeviceTexture& uploaded = Upload(shown);
-  if (uploaded.picture) return Bind(unit, *uploaded.picture);
+  if (uploaded.picture) return BindPlain(unit, uploaded.picture->ColorTexture());
 
   glBindTexture(GL_TEXTURE_2D, uploaded.pixels);
   if (filter != Filter::kFullSize && !std::exchange(uploaded.hasSmallerSizes, true)) glGenerateMipmap(GL_TEXTURE_2D);
   glBindSampler(unit, SamplerFor(filter, shown->repeats));
 }
 
-void Device::Bind(int unit, const Offscreen& picture) {
+void Device::BindPlain(int unit, GLuint texture) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
+  glBindTexture(GL_TEXTURE_2D, texture);
   glBindSampler(unit, SamplerFor(Filter::kFullSize, false));
 }
 
@@ -67,11 +67,15 @@ void Device::DrawQuads(size_t count) {
   Count(count * 2);
 }
 
+void Device::DrawTriangles(uint32_t firstVertex, uint32_t vertexCount) {
+  glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+  Count(vertexCount / 3);
+}
+
 void Device::DrawFullScreen() {
   UseVertices(0, 0, 0, {});
   glDisable(GL_CULL_FACE);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  Count(1);
+  DrawTriangles(0, 3);
 }
 
 DrawCounts Device::EndFrame() {
@@ -91,8 +95,7 @@ Device::DeviceTexture& Device::Upload(const Asset<Texture>& texture) {
       glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
     } else {
       glBindTexture(GL_TEXTURE_2D, uploaded.pixels);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   source.pixels.data());
+      UploadPixels(source);
     }
     return uploaded;
   });
@@ -110,6 +113,10 @@ Device::DeviceMesh& Device::Upload(const Asset<Mesh>& mesh) {
 void Device::Count(size_t triangles) {
   ++counts_.drawCalls;
   counts_.triangles += static_cast<int>(triangles);
+}
+
+void UploadPixels(const Texture& source) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, source.pixels.data());
 }
 
 void UseVertices(GLuint buffer, size_t stride, size_t firstVertex, std::span<const Attribute> attributes) {

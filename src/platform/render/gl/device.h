@@ -5,6 +5,7 @@
 
 #include "platform/render/asset_cache.h"
 #include "platform/render/display.h"
+#include "platform/render/gl/coverage.h"
 #include "platform/render/gl/target.h"
 #include "platform/render/mesh.h"
 
@@ -22,7 +23,8 @@ class Device {
 
   /// An empty asset is white.
   void Bind(int unit, const Asset<Texture>& texture, Filter filter);
-  void Bind(int unit, const Offscreen& picture);
+  /// A texture of one size that ends at its edges.
+  void BindPlain(int unit, GLuint texture);
   /// Where a camera draws its texture.
   Target TargetOf(const Asset<Texture>& picture);
 
@@ -30,6 +32,8 @@ class Device {
   void DrawMesh(const Asset<Mesh>& mesh, uint32_t firstIndex, uint32_t indexCount);
   /// From the vertices in use, four corners at a time.
   void DrawQuads(size_t count);
+  /// From the vertices in use, three at a time.
+  void DrawTriangles(uint32_t firstVertex, uint32_t vertexCount);
   /// For a shader that makes its corners of `gl_VertexID`.
   void DrawFullScreen();
 
@@ -59,6 +63,9 @@ class Device {
   Buffer quadIndices_;
   DrawCounts counts_;
 };
+
+/// Into the texture that is bound.
+void UploadPixels(const Texture& source);
 
 /// Fills a buffer and leaves it bound.
 template <class T>

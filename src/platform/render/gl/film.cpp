@@ -18,7 +18,8 @@ uniform vec3 vignette;  // From pixels to the range 0 to 2, and the strength.
 
 vec3 Develop(vec3 light) {
   vec2 offCenter = gl_FragCoord.xy * vignette.xy - 1.0;
-  light = grade * light * (1.0 - vignette.z * dot(offCenter, offCenter));
+  // At the edge of a multisampled triangle a colour may be carried on to below zero.
+  light = grade * max(light, 0.0) * (1.0 - vignette.z * dot(offCenter, offCenter));
   // What is brighter than white spills into the other channels, so that the heart of a coloured lamp burns white.
   light += 0.12 * max(max(light.r, max(light.g, light.b)) - 1.5, 0.0);
   light *= inversesqrt(1.0 + light * light);

@@ -1,47 +1,101 @@
 #include "platform/render/gl/painter.h"
 
 #include "platform/render/render_world.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 
 namespace kessfall::gl {
+namespace {
 
-DrawCounts Painter::Draw(const std::optional<Viewpoint>& viewpoint) {
-  if (viewpoint) {
-    DrawWorld(*viewpoint);
-  } else {
-    WindowTarget().Bind();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+/// Less blur than this can't be seen, and isn't paid for.
+constexpr float kLeastBlur = 0.03f;
+
+void Clear(const Target& target) {
+  target.Bind();
+  glDepthMask(true);
+  glDepthFunc(GL_LEQUAL);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool IsPlain(const Viewpoint& viewpoint, const Color& color) {
+  return viewpoint.background == Background::kColor && viewpoint.clearColor.WithAlpha(1) == color.WithAlpha(1);
+}
+
+}  // namespace
+
+DrawCounts Painter::Draw(const std::optional<Viewpoint>& viewpoint, const UiPicture& ui) {
+  for (const DrawBatch& batch : ui.overlay.batches) RenewPicture(batch.texture);
+  viewpoint ? DrawScreen(*viewpoint, ui) : Clear(WindowTarget());
+  ui_.DrawOverlay(ui, WindowTarget());
+  layouts_.DropExpired();
   return device_.EndFrame();
 }
 
-void Painter::DrawWorld(const Viewpoint& viewpoint) {
-  const DrawQueue queue = scene_.Gather(viewpoint);
+void Painter::Rehearse(const std::vector<const Renderer*>& renderers) {
+  DrawQueue queue = DrawQueue::ForRehearsal(layouts_);
+  for (const Renderer* renderer : renderers) renderer->Guard([&] { renderer->Submit(queue); });
+  const Picture picture(Viewpoint(Camera(), queue.CurrentView()), WorldTarget(false));
+  picture.target.Bind();
+  surfaces_.Load(queue);
+  surfaces_.Rehearse(queue.Items(), picture);
+  device_.EndFrame();
+}
+
+DrawQueue Painter::Gather(const Viewpoint& viewpoint) {
+  const Atmosphere& atmosphere = Atmosphere::Current();
+  const bool fogHidesAll = atmosphere.fog && IsPlain(viewpoint, atmosphere.fogColor);
+  DrawQueue queue(viewpoint.view, fogHidesAll ? atmosphere.fogEnd : kInfinity, layouts_);
+  for (const Renderer* renderer : RenderWorld::Live().renderers) {
+    if (viewpoint.layers.Has(renderer->Owner().GetLayer())) renderer->Guard([&] { renderer->Submit(queue); });
+  }
+  queue.Sort();
+  return queue;
+}
+
+void Painter::DrawScreen(const Viewpoint& viewpoint, const UiPicture& ui) {
+  const DrawQueue queue = Gather(viewpoint);
   for (const DrawItem& item : queue.Items()) RenewPicture(item.surface.texture);
 
-  const ScreenSettings& settings = Screen::Settings();
-  const Target window = WindowTarget();
-  const glm::ivec2 size = glm::max(glm::roundEven(Vec2(window.size) * Clamp01(settings.resolutionScale)), 1.0f);
-  if (settings.samples == 0 && size == window.size) return scene_.Draw(viewpoint, queue, window);
+  const bool blurred = viewpoint.effects.blur >= kLeastBlur;
+  const Target drawn = WorldTarget(blurred);
+  DrawWorld(Picture(viewpoint, drawn), queue, ui);
+  if (drawn.framebuffer == WindowTarget().framebuffer) return;
 
-  const Target world = Offscreen::Ensure(world_, {.size = size, .depth = settings.samples == 0}).AsTarget();
-  if (settings.samples > 0) {
-    const Target multisampled =
-        Offscreen::Ensure(multisampled_, {.size = size, .depth = true, .samples = settings.samples}).AsTarget();
-    scene_.Draw(viewpoint, queue, multisampled);
-    Copy(multisampled, world);
-  } else {
-    scene_.Draw(viewpoint, queue, world);
-  }
-  Copy(world, window);
+  if (multisampled_) Copy(drawn, world_->AsTarget());
+  Copy(blurred ? blur_.Accumulate(*world_, viewpoint.effects) : world_->AsTarget(), WindowTarget());
+}
+
+void Painter::DrawWorld(const Picture& picture, const DrawQueue& queue, const UiPicture& ui) {
+  const Lighting lighting(picture.viewpoint.view);
+  Clear(picture.target);
+  surfaces_.Load(queue);
+  surfaces_.Draw(queue.SolidItems(), picture, lighting);
+  if (!IsPlain(picture.viewpoint, kBlack)) sky_.Draw(picture);
+  ui_.DrawInWorld(ui, picture);
+  surfaces_.Draw(queue.BlendedItems(), picture, lighting);
 }
 
 void Painter::RenewPicture(const Asset<Texture>& texture) {
   const Ref<Camera> camera = texture ? RenderWorld::Live().CameraOf(*texture) : nullptr;
   if (!camera || !camera->TakeRenderRequest()) return;
   const Viewpoint viewpoint(*camera);
-  scene_.Draw(viewpoint, scene_.Gather(viewpoint), device_.TargetOf(texture), texture);
+  DrawQueue queue = Gather(viewpoint);
+  // No texture can be read while it is drawn into.
+  queue.RemoveItemsThatShow(texture);
+  DrawWorld(Picture(viewpoint, device_.TargetOf(texture)), queue, {});
+}
+
+Target Painter::WorldTarget(bool blurred) {
+  const ScreenSettings& settings = Screen::Settings();
+  const Target window = WindowTarget();
+  const glm::ivec2 size = glm::max(glm::roundEven(Vec2(window.size) * Clamp01(settings.resolutionScale)), 1.0f);
+  if (settings.samples > 0) {
+    Offscreen::Ensure(world_, {.size = size});
+    return Offscreen::Ensure(multisampled_, {.size = size, .depth = true, .samples = settings.samples}).AsTarget();
+  }
+  multisampled_.reset();
+  return size == window.size && !blurred ? window : Offscreen::Ensure(world_, {.size = size, .depth = true}).AsTarget();
 }
 
 }  // namespace kessfall::gl

@@ -2,7 +2,10 @@
 
 #include <optional>
 
-#include "platform/render/gl/scene_pass.h"
+#include "platform/render/gl/blur_pass.h"
+#include "platform/render/gl/sky_pass.h"
+#include "platform/render/gl/surface_pass.h"
+#include "platform/render/gl/ui_pass.h"
 
 namespace kessfall::gl {
 
@@ -10,15 +13,25 @@ namespace kessfall::gl {
 class Painter {
  public:
   /// With no viewpoint, the world is black.
-  DrawCounts Draw(const std::optional<Viewpoint>& viewpoint);
+  DrawCounts Draw(const std::optional<Viewpoint>& viewpoint, const UiPicture& ui);
+  /// Has the device take in all that these renderers need, and leaves scraps of them in the picture.
+  void Rehearse(const std::vector<const Renderer*>& renderers);
 
  private:
-  void DrawWorld(const Viewpoint& viewpoint);
+  DrawQueue Gather(const Viewpoint& viewpoint);
+  void DrawScreen(const Viewpoint& viewpoint, const UiPicture& ui);
+  void DrawWorld(const Picture& picture, const DrawQueue& queue, const UiPicture& ui);
   /// If a camera draws this texture and it is out of date, draws it: a monitor that nobody sees costs nothing.
   void RenewPicture(const Asset<Texture>& texture);
+  /// Where the settings have the world drawn: off the screen, unless nothing more is to be done to it.
+  Target WorldTarget(bool blurred);
 
   Device device_;
-  ScenePass scene_{device_};
+  MeshLayouts layouts_;
+  SurfacePass surfaces_{device_};
+  SkyPass sky_{device_};
+  UiPass ui_{device_};
+  BlurPass blur_{device_};
   std::optional<Offscreen> multisampled_;
   std::optional<Offscreen> world_;
 };

@@ -66,20 +66,21 @@ Texture MakeClouds() {
 
 SkyPass::SkyPass(Device& device)
     : device_(device),
-      program_(fmt::format("{}{}", kFilmShader, kSource)),
-      clouds_(Asset<Texture>::Make("clouds", MakeClouds())) {}
+      program_(fmt::format("{}{}", kFilmShader, kSource)) {}
 
-void SkyPass::Draw(const Viewpoint& viewpoint, const Film& film, bool topRowFirst) {
+void SkyPass::Draw(const Picture& picture) {
+  if (!clouds_) clouds_ = Asset<Texture>::Make("clouds", MakeClouds());
+  const Viewpoint& viewpoint = picture.viewpoint;
   const Color plain = viewpoint.clearColor;
   const Sky sky = viewpoint.background == Background::kSky
                       ? Atmosphere::Current().sky
                       : Sky{.zenith = plain, .horizon = plain, .cloudColor = plain};
   const View& view = viewpoint.view;
-  const float firstRow = topRowFirst ? 1 : 0;
+  const float firstRow = picture.target.topRowFirst ? 1 : 0;
   const Vec3 corner = view.Through({0, firstRow});
 
   program_.Use();
-  film.ApplyTo(program_);
+  picture.film.ApplyTo(program_);
   program_.Set("rays", Mat3(corner, view.Through({1, firstRow}) - corner, view.Through({0, 1 - firstRow}) - corner));
   program_.Set("zenith", Vec3(sky.zenith.ToLinear()));
   program_.Set("horizon", Vec3(sky.horizon.ToLinear()));

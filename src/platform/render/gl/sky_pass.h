@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/device.h"
-#include "platform/render/gl/film.h"
-#include "platform/render/viewpoint.h"
+#include "platform/render/gl/picture.h"
 
 namespace kessfall::gl {
 
@@ -11,7 +10,7 @@ class SkyPass {
  public:
   explicit SkyPass(Device& device);
 
-  void Draw(const Viewpoint& viewpoint, const Film& film, bool topRowFirst);
+  void Draw(const Picture& picture);
 
  private:
   Device& device_;

@@ -5,13 +5,14 @@
 #include <array>
 
 #include "platform/render/gl/film.h"
+#include "platform/render/gl/fog.h"
 
 namespace kessfall::gl {
 namespace {
 
 constexpr std::array kCoverageNames{"SOLID", "CUTOUT", "ALPHA", "ADDITIVE", "STAIN"};
 
-// Positions are relative to the eye, which keeps them exact far from the world's origin.
+// Positions are relative to the eye.
 constexpr std::string_view kSource = R"(
 VARYING vec3 position;
 VARYING vec4 uvs;  // Of the texture and of the light map.
@@ -48,8 +49,6 @@ uniform float lightMapScale;
 uniform vec3 ambient;
 uniform float glow;
 uniform float gloss;
-uniform vec3 fogColor;
-uniform vec2 fog;  // What is left of a surface at distance d is x - y * d.
 out vec4 pixel;
 
 #if LIGHTS > 0
@@ -102,8 +101,7 @@ void main() {
 #endif
   vec3 own = ToLinear(texel.rgb) * tint.rgb;
   float nearness = inversesqrt(dot(position, position));
-  // Eased, because a straight ramp of light would seem to end in a wall.
-  float clear = smoothstep(0.0, 1.0, fog.x - fog.y / nearness);
+  float clear = Clearness(1.0 / nearness);
 
 #if LIGHT_MAP
   vec4 baked = texture(lightMap, uvs.zw);
@@ -137,9 +135,9 @@ void main() {
 }  // namespace
 
 std::string SurfaceShader(const SurfaceFeatures& features) {
-  return fmt::format("#define {}\n#define LIGHT_MAP {:d}\n#define LIGHTS {}\n#define GLOSS {:d}\n{}{}",
+  return fmt::format("#define {}\n#define LIGHT_MAP {:d}\n#define LIGHTS {}\n#define GLOSS {:d}\n{}{}{}",
                      kCoverageNames[static_cast<size_t>(features.coverage)], features.lightMap, features.lights,
-                     features.gloss, kFilmShader, kSource);
+                     features.gloss, kFilmShader, kFogShader, kSource);
 }
 
 }  // namespace kessfall::gl

@@ -3,10 +3,9 @@
 #include <compare>
 #include <string>
 
-namespace kessfall::gl {
+#include "platform/render/gl/coverage.h"
 
-/// How a surface's colour meets what is behind it.
-enum class Coverage { kSolid, kCutout, kAlpha, kAdditive, kStain };
+namespace kessfall::gl {
 
 /// What sets one surface shader apart from another. Each is compiled for just what it needs, because a software
 /// renderer runs both sides of a branch.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/camera.h"
+#include "platform/render/gl/device.h"
+#include "platform/render/gl/program.h"
+
+namespace kessfall::gl {
+
+/// Mixes each frame into the ones before it, which smears whatever moves.
+class BlurPass {
+ public:
+  explicit BlurPass(Device& device);
+
+  /// Gives the mixed picture. After a frame that it has not seen, it starts afresh.
+  Target Accumulate(const Offscreen& frame, const ImageEffects& effects);
+
+ private:
+  Device& device_;
+  Program program_;
+  std::optional<Offscreen> mixed_;
+  std::optional<Offscreen> shrunken_;
+  uint64_t lastFrame_ = 0;
+};
+
+}  // namespace kessfall::gl
