@@ -51,9 +51,8 @@ Json Bench(Driver& driver, Arguments& arguments) {
   }
   const double cpu = 1000.0 * (std::clock() - cpuStart) / CLOCKS_PER_SEC / frames;
 
-  return {{"frames", frames},          {"logicMs", Summary(logic)},   {"drawMs", Summary(drawing)},
-          {"cpuMs", cpu},              {"loadingMs", loading},        {"drawCalls", most.drawCalls},
-          {"triangles", most.triangles}};
+  return {{"frames", frames},     {"logicMs", Summary(logic)},   {"drawMs", Summary(drawing)}, {"cpuMs", cpu},
+          {"loadingMs", loading}, {"drawCalls", most.drawCalls}, {"triangles", most.triangles}};
 }
 
 /// "QUALITY SAMPLES SCALE": sets what the settings screen would, until that next applies its own.

@@ -8,6 +8,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui.h"
 
 namespace kessfall {
 namespace {
@@ -57,7 +58,7 @@ void Display::Prepare() {
   painter_->Rehearse(renderers);
 }
 
-DrawCounts Display::Draw() { return painter_->Draw(ChooseViewpoint(freeCamera), UiPicture()); }
+DrawCounts Display::Draw() { return painter_->Draw(ChooseViewpoint(freeCamera), Ui::Live().Draw()); }
 
 void Display::Finish() { glFinish(); }
 

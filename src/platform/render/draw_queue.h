@@ -20,7 +20,7 @@ struct Surface : Material {
     if (replacement) texture = replacement;
   }
 
-  bool lit = true;  ///< Otherwise it shows only its glow.
+  bool lit = true;      ///< Otherwise it shows only its glow.
   bool stains = false;  ///< Darkens what is behind it by its colour, and so takes on that surface's light.
   bool onTop = false;   ///< Nothing hides it; it must be blended.
 

@@ -17,18 +17,18 @@ class ParticleSystem : public Renderer {
  public:
   Asset<Material> material;
   bool playOnEnable = true;
-  bool prewarm = false;   ///< It starts as if it had long been playing.
-  float rate = 10;        ///< Particles in a second.
-  int burst = 0;          ///< Particles at once, when it starts to play.
-  Vec3 area{0};           ///< The box that they are born in.
-  float spread = 30;      ///< The full angle of the cone that they leave in.
-  Vec2 speed{1};          ///< The least and the most.
-  Vec3 acceleration{0};   ///< In the world: gravity, or the lift of smoke.
-  float drag = 0;         ///< How fast they lose their speed, in a second.
-  Vec2 size{0.5f};        ///< At birth and at death.
-  float spin = 0;         ///< The most degrees in a second, either way.
-  float streak = 0;       ///< They are drawn out along the way that they cover in this many seconds.
-  float fadeIn = 0.1f;    ///< The part of its life in which a particle appears; it fades over the rest.
+  bool prewarm = false;  ///< It starts as if it had long been playing.
+  float rate = 10;       ///< Particles in a second.
+  int burst = 0;         ///< Particles at once, when it starts to play.
+  Vec3 area{0};          ///< The box that they are born in.
+  float spread = 30;     ///< The full angle of the cone that they leave in.
+  Vec2 speed{1};         ///< The least and the most.
+  Vec3 acceleration{0};  ///< In the world: gravity, or the lift of smoke.
+  float drag = 0;        ///< How fast they lose their speed, in a second.
+  Vec2 size{0.5f};       ///< At birth and at death.
+  float spin = 0;        ///< The most degrees in a second, either way.
+  float streak = 0;      ///< They are drawn out along the way that they cover in this many seconds.
+  float fadeIn = 0.1f;   ///< The part of its life in which a particle appears; it fades over the rest.
 
   float StartLifetime() const { return startLifetime_; }
   /// For the particles born from now on; at 0 there are none.

@@ -116,7 +116,8 @@ void Device::Count(size_t triangles) {
 }
 
 void UploadPixels(const Texture& source) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, source.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               source.pixels.data());
 }
 
 void UseVertices(GLuint buffer, size_t stride, size_t firstVertex, std::span<const Attribute> attributes) {

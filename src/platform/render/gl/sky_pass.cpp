@@ -64,9 +64,7 @@ Texture MakeClouds() {
 
 }  // namespace
 
-SkyPass::SkyPass(Device& device)
-    : device_(device),
-      program_(fmt::format("{}{}", kFilmShader, kSource)) {}
+SkyPass::SkyPass(Device& device) : device_(device), program_(fmt::format("{}{}", kFilmShader, kSource)) {}
 
 void SkyPass::Draw(const Picture& picture) {
   if (!clouds_) clouds_ = Asset<Texture>::Make("clouds", MakeClouds());

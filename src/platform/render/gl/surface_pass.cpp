@@ -86,7 +86,8 @@ void SurfacePass::Rehearse(std::span<const DrawItem> items, const Picture& pictu
     item.indexCount = item.mesh ? 3 : 6;
     const Asset<Texture>& texture = item.surface.texture;
     for (const SurfaceFeatures& features : {FeaturesOf(item), WithoutLights(FeaturesOf(item))}) {
-      const bool isNew = done.emplace(item.mesh ? &*item.mesh : nullptr, texture ? &*texture : nullptr, features).second;
+      const bool isNew =
+          done.emplace(item.mesh ? &*item.mesh : nullptr, texture ? &*texture : nullptr, features).second;
       if (isNew) Draw(item, picture, features, {});
     }
   }
