@@ -1,4 +1,4 @@
-// Commands that look at the game. `camera` and `show` are for trying things out.
+// Commands that look at the game. `camera`, `show` and `texture` are for trying things out.
 #include <fstream>
 
 #include "drive/command.h"
@@ -15,12 +15,23 @@ Display& NeedDisplay(Driver& driver) {
   return *driver.CurrentDisplay();
 }
 
+void WritePng(const std::string& path, const Texture& picture) {
+  std::ofstream file(path, std::ios::binary);
+  if (!(file << EncodePng(picture) << std::flush)) throw std::runtime_error("cannot write " + path);
+}
+
+/// "TEXTURE FILE".
+Json SaveTexture(Driver&, Arguments& arguments) {
+  const auto texture = Content::Get<Texture>(arguments.Word("a texture"));
+  WritePng(arguments.Rest("a file"), *texture);
+  return {{"width", texture->width}, {"height", texture->height}};
+}
+
 Json Shot(Driver& driver, Arguments& arguments) {
   const std::string path = arguments.Rest("a file");
   Display& display = NeedDisplay(driver);
   const DrawCounts counts = display.Draw();
-  std::ofstream file(path, std::ios::binary);
-  if (!(file << EncodePng(display.ReadPixels()) << std::flush)) throw std::runtime_error("cannot write " + path);
+  WritePng(path, display.ReadPixels());
   return {{"drawCalls", counts.drawCalls}, {"triangles", counts.triangles}};
 }
 
@@ -52,7 +63,7 @@ Json Show(Driver&, Arguments& arguments) {
   return {{"bounds", ToJson(mesh->bounds)}};
 }
 
-const Commands kCommands{{"shot", Shot}, {"camera", PlaceCamera}, {"show", Show}};
+const Commands kCommands{{"shot", Shot}, {"camera", PlaceCamera}, {"show", Show}, {"texture", SaveTexture}};
 
 }  // namespace
 }  // namespace kessfall::drive
