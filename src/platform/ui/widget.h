@@ -29,7 +29,7 @@ constexpr auto EnumNames(FitContent) { return std::array{"none", "width", "heigh
 /// Where a widget sits in its parent and how it shows, in canvas units with y up.
 struct WidgetShape {
   Anchor anchor;
-  std::optional<Vec2> pivot;  ///< The point that is placed, turned and scaled about; by default, like the anchor.
+  std::optional<Vec2> pivot;  ///< The point that is placed, turned and scaled about, in shares of the size.
   Vec2 position{0};           ///< From the anchor, or from the place that the parent's `Layout` gives, to the pivot.
   Vec2 size{0};               ///< Added to what the anchor spans.
   float rotation = 0;         ///< Anticlockwise.
@@ -42,7 +42,8 @@ struct WidgetShape {
   bool blocks = false;     ///< Keeps the pointer from what is behind it, and from the world.
   bool touchOnly = false;  ///< Shown only while touch is in use.
 
-  Vec2 Pivot() const { return pivot.value_or((anchor.min + anchor.max) / 2.0f); }
+  /// Unless it is set: the anchor's point, or the middle on an axis that stretches.
+  Vec2 Pivot() const { return pivot.value_or(glm::mix(Vec2(0.5f), anchor.min, glm::equal(anchor.min, anchor.max))); }
   bool FitsWidth() const { return fit == FitContent::kWidth || fit == FitContent::kBoth; }
   bool FitsHeight() const { return fit == FitContent::kHeight || fit == FitContent::kBoth; }
 };

@@ -32,6 +32,7 @@ TEST_F(UiLayoutTest, PlacesByAnchorPivotTurnAndScale) {
       {"anchor: topRight, size: [100, 40], position: [-10, -20]", {1170, 660, 1270, 700}},
       {"anchor: fillBottom, size: [-80, 50]", {40, 0, 1240, 50}},
       {"anchor: [0.25, 0.5], pivot: 0, size: [100, 40], rotation: 90", {280, 360, 320, 460}},
+      {"anchor: [0, 0, 0.25, 1], size: -40", {20, 20, 300, 700}},
       {"anchor: left, size: [100, 40], scale: 2", {0, 320, 200, 400}},
   };
   for (const auto& [fields, expected] : cases) {
