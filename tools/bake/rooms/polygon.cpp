@@ -54,13 +54,6 @@ Polygon Reversed(Polygon polygon) {
   return polygon;
 }
 
-Vec3 NormalOf(const Polygon& polygon) {
-  Vec3 sum(0);
-  for (size_t i = 2; i < polygon.size(); ++i) sum += glm::cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
-  const float length = glm::length(sum);
-  return length > 0 ? sum / length : sum;
-}
-
 Vec3 CenterOf(const Polygon& polygon) {
   Vec3 sum(0);
   for (const Vec3& point : polygon) sum += point;

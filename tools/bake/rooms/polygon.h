@@ -39,7 +39,6 @@ struct Halves {
 Halves Split(const Polygon& polygon, const Plane& plane);
 Polygon Rectangle(const Vec3& center, const Vec3& normal, const Vec2& size);
 Polygon Reversed(Polygon polygon);
-Vec3 NormalOf(const Polygon& polygon);
 Vec3 CenterOf(const Polygon& polygon);
 Bounds BoundsOf(const Polygon& polygon);
 Bounds Grown(const Bounds& bounds, float margin);

@@ -53,11 +53,16 @@ std::optional<float> Space::DistanceToSurface(const Vec3& start, const Vec3& dir
   return found == crossings.end() ? std::nullopt : std::optional(*found);
 }
 
-std::vector<Polygon> Space::Pieces(const Polygon& polygon, const Volume& owner) const {
+bool Space::IsSolidBeyond(const Polygon& polygon, const Vec3& direction) const {
+  return std::ranges::none_of(Pieces(polygon),
+                              [&](const Polygon& piece) { return IsAir(CenterOf(piece) + direction * kProbe); });
+}
+
+std::vector<Polygon> Space::Pieces(const Polygon& polygon) const {
   const Bounds reach = Grown(BoundsOf(polygon), kSamePlace);
   std::vector<Polygon> pieces = {polygon};
   for (const Volume& other : volumes_) {
-    if (&other == &owner || !reach.Intersects(other.body.Extent())) continue;
+    if (!reach.Intersects(other.body.Extent())) continue;
     std::vector<Polygon> smaller;
     for (const Polygon& piece : pieces) other.body.Divide(piece, smaller);
     pieces = std::move(smaller);
@@ -71,7 +76,7 @@ std::vector<Facet> Space::Boundary() const {
     for (const Convex::Face& face : volume.body.Faces()) {
       if (volume.IsOpen(face)) continue;
       const Vec3 outwards = face.plane.normal;
-      for (const Polygon& piece : Pieces(face.polygon, volume)) {
+      for (const Polygon& piece : Pieces(face.polygon)) {
         const Vec3 center = CenterOf(piece);
         const Volume* beyond = VolumeAt(center + outwards * kProbe);
         // Where the faces of several volumes coincide, the last of them supplies the surface.

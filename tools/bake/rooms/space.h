@@ -40,11 +40,13 @@ class Space {
   bool IsAir(const Vec3& point) const;
   /// How far one goes from `start` before solid turns to air or air to solid, if that is within `reach`.
   std::optional<float> DistanceToSurface(const Vec3& start, const Vec3& direction, float reach) const;
+  /// Whether there is solid all over one side of the polygon.
+  bool IsSolidBeyond(const Polygon& polygon, const Vec3& direction) const;
   /// Floors, walls and ceilings. They point into this space, so add nothing while they are in use.
   std::vector<Facet> Boundary() const;
 
  private:
-  std::vector<Polygon> Pieces(const Polygon& polygon, const Volume& owner) const;
+  std::vector<Polygon> Pieces(const Polygon& polygon) const;
 
   std::vector<Volume> volumes_;
 };

@@ -1,19 +1,6 @@
 #include "bake/rooms/style.h"
 
-namespace kessfall {
-
-void Codec<bake::rooms::Finish>::Read(const Data& data, bake::rooms::Finish& finish, const LinkScope*) {
-  if (data.IsList() && data.Items().size() != 2) data.Fail("expected a material, or [material, colour]");
-  const Data& name = data.IsList() ? data.Items()[0] : data;
-  finish.material = Content::Get<Material>(name.AsText(), name.Where());
-  finish.color = data.IsList() ? Decode<Color>(data.Items()[1]) : kWhite;
-}
-
-Data Codec<bake::rooms::Finish>::Show(const bake::rooms::Finish& finish) {
-  return Data::List({Encode(finish.material), Encode(finish.color)});
-}
-
-namespace bake::rooms {
+namespace kessfall::bake::rooms {
 
 void Band::Describe(Fields& fields) {
   fields.Required("between", between);
@@ -52,6 +39,7 @@ void Style::Describe(Fields& fields) {
   fields.Required("deck", deck);
   fields.Required("steelwork", steelwork);
   fields.Required("railing", railing);
+  fields.Required("ambient", ambient);
 }
 
 Style Style::Plain(const Finish& finish) const {
@@ -65,5 +53,4 @@ Style Style::Plain(const Finish& finish) const {
   return plain;
 }
 
-}  // namespace bake::rooms
-}  // namespace kessfall
+}  // namespace kessfall::bake::rooms

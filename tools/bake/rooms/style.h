@@ -3,17 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/material.h"
+#include "bake/geometry/mesh_builder.h"
 
 namespace kessfall::bake::rooms {
-
-/// What a surface is covered with. In content: a material's name, or [material, colour].
-struct Finish {
-  Asset<Material> material;
-  Color color;
-
-  bool operator==(const Finish&) const = default;
-};
 
 /// A stripe of another finish across the walls, between two heights above the floor.
 struct Band {
@@ -55,13 +47,14 @@ struct Style {
   std::vector<Band> bands;
   std::vector<Moulding> mouldings;
   std::optional<Ribs> ribs;
-  Finish frame;      ///< Round doorways and windows, and behind signs.
+  Finish frame;      ///< Round doorways and windows.
   Finish threshold;  ///< The floor of a doorway.
   Finish glass;
   Finish steps;
   Finish deck;       ///< What one walks on, on catwalks and open stairs.
   Finish steelwork;  ///< What carries them.
   Finish railing;
+  Color ambient;  ///< The light that comes from nowhere. Only the room's own style counts.
 
   void Describe(Fields& fields);
   /// The same with one finish on every face and no trim.
@@ -69,9 +62,3 @@ struct Style {
 };
 
 }  // namespace kessfall::bake::rooms
-
-template <>
-struct kessfall::Codec<kessfall::bake::rooms::Finish> {
-  static void Read(const Data& data, bake::rooms::Finish& finish, const LinkScope*);
-  static Data Show(const bake::rooms::Finish& finish);
-};
