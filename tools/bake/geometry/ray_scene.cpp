@@ -15,6 +15,17 @@ RTCScene NewScene() {
   return rtcNewScene(device.get());
 }
 
+RTCRay Ray(const Vec3& origin, const Vec3& direction, float reach) {
+  return {.org_x = origin.x,
+          .org_y = origin.y,
+          .org_z = origin.z,
+          .dir_x = direction.x,
+          .dir_y = direction.y,
+          .dir_z = direction.z,
+          .tfar = reach,
+          .mask = ~0u};
+}
+
 }  // namespace
 
 RayScene::RayScene(const Mesh& mesh) : scene_(NewScene(), rtcReleaseScene) {
@@ -35,15 +46,7 @@ RayScene::RayScene(const Mesh& mesh) : scene_(NewScene(), rtcReleaseScene) {
 }
 
 std::optional<RayScene::Hit> RayScene::Cast(const Vec3& origin, const Vec3& direction, float reach) const {
-  RTCRayHit query{.ray = {.org_x = origin.x,
-                          .org_y = origin.y,
-                          .org_z = origin.z,
-                          .dir_x = direction.x,
-                          .dir_y = direction.y,
-                          .dir_z = direction.z,
-                          .tfar = reach,
-                          .mask = ~0u},
-                  .hit = {.geomID = RTC_INVALID_GEOMETRY_ID}};
+  RTCRayHit query{.ray = Ray(origin, direction, reach), .hit = {.geomID = RTC_INVALID_GEOMETRY_ID}};
   RTCIntersectContext context;
   rtcInitIntersectContext(&context);
   rtcIntersect1(scene_.get(), &context, &query);
@@ -53,6 +56,14 @@ std::optional<RayScene::Hit> RayScene::Cast(const Vec3& origin, const Vec3& dire
              .triangle = hit.primID,
              .weights = {1 - hit.u - hit.v, hit.u, hit.v},
              .isBack = glm::dot(Vec3(hit.Ng_x, hit.Ng_y, hit.Ng_z), direction) > 0};
+}
+
+bool RayScene::IsBlocked(const Vec3& from, const Vec3& to) const {
+  RTCRay ray = Ray(from, to - from, 1);
+  RTCIntersectContext context;
+  rtcInitIntersectContext(&context);
+  rtcOccluded1(scene_.get(), &context, &ray);
+  return ray.tfar < 0;
 }
 
 Vec2 SpreadPoint(uint32_t index) {

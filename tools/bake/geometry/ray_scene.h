@@ -22,6 +22,8 @@ class RayScene {
   explicit RayScene(const Mesh& mesh);
 
   std::optional<Hit> Cast(const Vec3& origin, const Vec3& direction, float reach = kInfinity) const;
+  /// Whether anything lies between two points; quicker than `Cast`.
+  bool IsBlocked(const Vec3& from, const Vec3& to) const;
 
  private:
   std::unique_ptr<RTCSceneTy, void (*)(RTCSceneTy*)> scene_;

@@ -39,7 +39,7 @@ void Style::Describe(Fields& fields) {
   fields.Required("deck", deck);
   fields.Required("steelwork", steelwork);
   fields.Required("railing", railing);
-  fields.Required("ambient", ambient);
+  fields.Optional("fill", fill);
 }
 
 Style Style::Plain(const Finish& finish) const {

@@ -54,7 +54,7 @@ struct Style {
   Finish deck;       ///< What one walks on, on catwalks and open stairs.
   Finish steelwork;  ///< What carries them.
   Finish railing;
-  Color ambient;  ///< The light that comes from nowhere. Only the room's own style counts.
+  Color fill = kBlack;  ///< Light that comes from nowhere. Only the room's own style counts.
 
   void Describe(Fields& fields);
   /// The same with one finish on every face and no trim.
