@@ -35,12 +35,11 @@ struct Hole {
   }
 };
 
-float WallDepth(const Hole& hole, float direction, const Space& space, const Data& source) {
+float WallDepth(const Hole& hole, float direction, const Space& space, const Data& source, std::string_view name) {
   const Vec3 middle = hole.Point(kUp * hole.size.y / 2.0f);
   const auto depth = space.DistanceToSurface(middle, hole.Forward() * direction, kThickestWall);
   if (!depth || !space.IsAir(middle + hole.Forward() * direction * (*depth + kFrameProud))) {
-    source.Fail("this {} opens on nothing: it must lie in a wall, within {} of a hollow volume",
-                hole.isExit ? "exit" : "opening", kThickestWall);
+    source.Fail("{} opens on nothing: it must lie in a wall, within {} of a hollow volume", name, kThickestWall);
   }
   return *depth;
 }
@@ -87,19 +86,21 @@ void CutOpening(const Data& opening, Space& space, Surfaces& surfaces) {
             .size = DecodeOr(opening, "size", kDoorway),
             .framed = DecodeOr(opening, "framed", true)};
   if (hole.size.x <= 0 || hole.size.y <= 0) opening.Fail("a size must be greater than 0");
-  hole.behind = WallDepth(hole, -1, space, opening);
-  hole.ahead = WallDepth(hole, 1, space, opening);
+  hole.behind = WallDepth(hole, -1, space, opening, "this opening");
+  hole.ahead = WallDepth(hole, 1, space, opening, "this opening");
 
   const Style style = Decode<Style>(opening["style"]);
   Cut(hole, style, space);
   if (DecodeOr(opening, "glazed", false)) Glaze(hole, style, surfaces);
 }
 
-void CutExit(const Data& side, const Style& style, Space& space) {
+void CutExit(const Data& exit, const Data& room, const Style& style, Space& space) {
+  exit.AllowKeys({"side"});
+  const Data& side = exit.At("side");
   const Vec3 out = DirectionOf(Decode<Side>(side));
   if (out.y != 0) side.Fail("an exit is north, east, south or west");
   Hole hole{.pose = PoseMatrix(out * kCellSize / 2.0f, LookRotation(-out)), .size = kDoorway, .isExit = true};
-  hole.ahead = WallDepth(hole, 1, space, side);
+  hole.ahead = WallDepth(hole, 1, space, room, fmt::format("the {} exit", side.AsText()));
   Cut(hole, style, space);
 }
 

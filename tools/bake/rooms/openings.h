@@ -9,6 +9,7 @@ namespace kessfall::bake::rooms {
 void CutOpening(const Data& opening, Space& space, Surfaces& surfaces);
 
 /// Cuts this room's half of the doorway in the middle of one side of the cell. The neighbour supplies the other half.
-void CutExit(const Data& side, const Style& style, Space& space);
+/// An exit that opens on nothing is the fault of the `room`, since the list of exits is mostly inherited.
+void CutExit(const Data& exit, const Data& room, const Style& style, Space& space);
 
 }  // namespace kessfall::bake::rooms

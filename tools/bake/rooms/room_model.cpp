@@ -31,7 +31,7 @@ Space Excavate(const Data& blueprint, const Style& style, Surfaces& surfaces) {
     space.Add(std::move(volume));
   }
   for (const Data& opening : blueprint["openings"].Items()) CutOpening(opening, space, surfaces);
-  for (const Data& side : blueprint["exits"].Items()) CutExit(side, style, space);
+  for (const Data& exit : blueprint["exits"].Items()) CutExit(exit, blueprint, style, space);
   for (const VolumePlan& plan : plans) {
     for (Volume& rib : plan.BuildRibs(space)) space.Add(std::move(rib));
   }
