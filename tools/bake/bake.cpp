@@ -8,6 +8,7 @@
 #include "bake/languages/languages.h"
 #include "bake/models/models.h"
 #include "bake/objects/objects.h"
+#include "bake/rooms/rooms.h"
 #include "bake/textures/textures.h"
 #include "platform/core/log.h"
 
@@ -21,8 +22,8 @@ struct Stage {
 
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
-    {"fonts", BakeFonts},   {"textures", BakeTextures},     {"languages", BakeLanguages},
-    {"models", BakeModels}, {"animations", BakeAnimations}, {"objects", BakeObjects},
+    {"fonts", BakeFonts},           {"textures", BakeTextures}, {"languages", BakeLanguages}, {"models", BakeModels},
+    {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"objects", BakeObjects},
 };
 
 constexpr std::string_view kTemplateFolders[] = {"templates", "items", "ui"};

@@ -37,7 +37,8 @@ Texture ContactSheet(std::span<const LabelledPicture> pictures, int columns) {
   for (int i = 0; i < count; ++i) {
     const auto& [label, picture] = pictures[i];
     const glm::ivec2 corner = cell * glm::ivec2(i % columns, i / columns) + kGap;
-    for (int y = 0; y < picture.height; ++y) std::copy_n(&picture.At(0, y), picture.width, &sheet.At(corner.x, corner.y + y));
+    for (int y = 0; y < picture.height; ++y)
+      std::copy_n(&picture.At(0, y), picture.width, &sheet.At(corner.x, corner.y + y));
     WriteLabel(sheet, label, corner);
   }
   return sheet;

@@ -1,29 +1,16 @@
 // Commands that look at the game. `camera`, `show` and `texture` are for trying things out.
-#include <fstream>
-
 #include "drive/command.h"
-#include "platform/render/display.h"
+#include "drive/pictures.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/png.h"
 #include "platform/scene/scene.h"
 
 namespace kessfall::drive {
 namespace {
 
-Display& NeedDisplay(Driver& driver) {
-  if (!driver.CurrentDisplay()) throw std::runtime_error("nothing can be drawn without --render");
-  return *driver.CurrentDisplay();
-}
-
-void WritePng(const std::string& path, const Texture& picture) {
-  std::ofstream file(path, std::ios::binary);
-  if (!(file << EncodePng(picture) << std::flush)) throw std::runtime_error("cannot write " + path);
-}
-
 /// "TEXTURE FILE".
 Json SaveTexture(Driver&, Arguments& arguments) {
   const auto texture = Content::Get<Texture>(arguments.Word("a texture"));
-  WritePng(arguments.Rest("a file"), *texture);
+  SavePicture(*texture, arguments.Rest("a file"));
   return {{"width", texture->width}, {"height", texture->height}};
 }
 
@@ -31,7 +18,7 @@ Json Shot(Driver& driver, Arguments& arguments) {
   const std::string path = arguments.Rest("a file");
   Display& display = NeedDisplay(driver);
   const DrawCounts counts = display.Draw();
-  WritePng(path, display.ReadPixels());
+  SavePicture(display.ReadPixels(), path);
   return {{"drawCalls", counts.drawCalls}, {"triangles", counts.triangles}};
 }
 

@@ -91,7 +91,8 @@ Json Gallery(Driver& driver, Arguments& arguments) {
   }
   for (size_t i = 0; i < firsts.size(); i += kRoomsOnOverview) {
     const auto page = std::span(firsts).subspan(i, std::min(kRoomsOnOverview, firsts.size() - i));
-    SavePicture(ContactSheet(page, kOverviewColumns), folder / fmt::format("_overview{:02}.png", i / kRoomsOnOverview + 1));
+    SavePicture(ContactSheet(page, kOverviewColumns),
+                folder / fmt::format("_overview{:02}.png", i / kRoomsOnOverview + 1));
   }
   return {{"rooms", rooms}};
 }

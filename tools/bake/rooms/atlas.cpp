@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/content/data.h"
-
 namespace kessfall::bake::rooms {
 namespace {
 
@@ -65,7 +63,8 @@ Spot SpotOn(const Mesh& mesh, uint32_t triangle, const Vec3& weights) {
 Atlas::Atlas(const Mesh& mesh, int width, const Data& source) : size_(width), corners_(mesh.indices.size()) {
   const std::vector<Chart> charts = FindCharts(mesh);
   for (float density = kFinest; !Pack(charts, density); density *= kCoarser) {
-    if (density < kCoarsest) source.Fail("{} faces don't fit a light map of {}: raise \"lightMap\"", charts.size(), width);
+    if (density < kCoarsest)
+      source.Fail("{} faces don't fit a light map of {}: raise \"lightMap\"", charts.size(), width);
   }
   spots_.resize(static_cast<size_t>(size_.x) * size_.y);
   for (size_t i = 0; i < charts.size(); ++i) Cover(mesh, charts[i], patches_[i]);
@@ -75,7 +74,8 @@ bool Atlas::Pack(const std::vector<Chart>& charts, float density) {
   const int width = size_.x;
   patches_.clear();
   for (const Chart& chart : charts) {
-    patches_.push_back({.size = {TexelsFor(chart.Size().x, density, width), TexelsFor(chart.Size().y, density, width)}});
+    patches_.push_back(
+        {.size = {TexelsFor(chart.Size().x, density, width), TexelsFor(chart.Size().y, density, width)}});
   }
   std::vector<size_t> tallestFirst(charts.size());
   std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
@@ -86,7 +86,8 @@ bool Atlas::Pack(const std::vector<Chart>& charts, float density) {
   int height = 1;
   for (const size_t i : tallestFirst) {
     Patch& patch = patches_[i];
-    const auto found = std::ranges::find_if(gaps, [&](const Patch& gap) { return glm::all(glm::lessThanEqual(patch.size, gap.size)); });
+    const auto found = std::ranges::find_if(
+        gaps, [&](const Patch& gap) { return glm::all(glm::lessThanEqual(patch.size, gap.size)); });
     if (found == gaps.end()) return false;
     const Patch gap = *found;
     patch.corner = gap.corner;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bake/rooms/charts.h"
+#include "platform/content/fields.h"
 
 namespace kessfall::bake::rooms {
 

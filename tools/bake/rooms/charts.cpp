@@ -77,7 +77,8 @@ std::vector<Chart> FindCharts(const Mesh& mesh) {
   std::vector<float> areas;
   for (uint32_t i = 0; i < count; ++i) {
     const Vertex& first = CornerOf(mesh, i, 0);
-    const Vec3 cross = glm::cross(CornerOf(mesh, i, 1).position - first.position, CornerOf(mesh, i, 2).position - first.position);
+    const Vec3 cross =
+        glm::cross(CornerOf(mesh, i, 1).position - first.position, CornerOf(mesh, i, 2).position - first.position);
     areas.push_back(glm::length(cross));
     normals.push_back(areas.back() > kSamePlace * kSamePlace ? cross / areas.back() : first.normal);
   }

@@ -26,7 +26,8 @@ Convex Convex::Bar(const Vec3& from, const Vec3& to, const Vec2& section) {
 
 Convex& Convex::Cut(const Plane& plane) {
   const Vec3 center = extent_.Center();
-  Polygon cap = Rectangle(center - plane.normal * plane.Height(center), plane.normal, Vec2(2 * glm::length(extent_.Size())));
+  Polygon cap =
+      Rectangle(center - plane.normal * plane.Height(center), plane.normal, Vec2(2 * glm::length(extent_.Size())));
   bool cutsAnything = false;
   for (Face& face : faces_) {
     cap = Split(cap, face.plane).back;

@@ -24,7 +24,7 @@ constexpr int kGatherRays = 16;
 constexpr int kThinGatherRays = 24;
 constexpr int kBounceSmoothing = 4;
 /// One bounce has to stand for all the later ones as well.
-constexpr float kBounceGain = 1.7f;
+constexpr float kBounceGain = 1.15f;
 /// Keeps the odd ray that finds the bright spot next to a lamp from leaving a blotch.
 constexpr float kBrightestBounce = 1.2f;
 /// A spot that sees this share of back faces is inside something.
@@ -142,7 +142,11 @@ class Surroundings {
   };
 
   Surroundings(const Mesh& mesh, const Atlas& atlas, const LightLayer& direct, const Sky& sky)
-      : atlas_(atlas), direct_(direct), obstacles_(mesh, true), scene_(obstacles_.mesh), sky_(Linear(sky.color) * sky.intensity) {
+      : atlas_(atlas),
+        direct_(direct),
+        obstacles_(mesh, true),
+        scene_(obstacles_.mesh),
+        sky_(Linear(sky.color) * sky.intensity) {
     for (uint32_t i = 0; i < kPattern * kPattern * kGatherRays; ++i) {
       directions_.push_back(HemisphereDirection(kForward, SpreadPoint(i)));
     }
@@ -179,7 +183,8 @@ class Surroundings {
     for (int i = 0; i < 3; ++i) texel += atlas_.Corners()[3 * triangle.index + i] * hit.weights[i];
     const Vec3 light = direct_.At(atlas_.IndexOf(texel)) * kBounceGain + triangle.glow;
     const Vec3 leaving = light * triangle.color;
-    return leaving / std::max({1.0f, leaving.r / kBrightestBounce, leaving.g / kBrightestBounce, leaving.b / kBrightestBounce});
+    return leaving /
+           std::max({1.0f, leaving.r / kBrightestBounce, leaving.g / kBrightestBounce, leaving.b / kBrightestBounce});
   }
 
   const Atlas& atlas_;
@@ -190,7 +195,8 @@ class Surroundings {
   std::vector<Vec3> directions_;  ///< About +z.
 };
 
-void Gather(const Atlas& atlas, const Patch& patch, const Surroundings& surroundings, LightLayer& bounce, LightLayer& openness) {
+void Gather(const Atlas& atlas, const Patch& patch, const Surroundings& surroundings, LightLayer& bounce,
+            LightLayer& openness) {
   const bool isThin = patch.size.y < kPattern + 2;
   for (glm::ivec2 texel(0); texel.y < patch.size.y; ++texel.y) {
     for (texel.x = 0; texel.x < patch.size.x; ++texel.x) {
@@ -198,7 +204,8 @@ void Gather(const Atlas& atlas, const Patch& patch, const Surroundings& surround
       const Spot& spot = atlas.Spots()[index];
       if (!spot.IsUsed()) continue;
       const int turn = texel.y % kPattern * kPattern + texel.x % kPattern;
-      const auto view = isThin ? surroundings.From(spot, 0, kThinGatherRays) : surroundings.From(spot, turn * kGatherRays, kGatherRays);
+      const auto view = isThin ? surroundings.From(spot, 0, kThinGatherRays)
+                               : surroundings.From(spot, turn * kGatherRays, kGatherRays);
       if (!view) continue;
       bounce.Set(index, view->light);
       openness.Set(index, Vec3(view->openness));

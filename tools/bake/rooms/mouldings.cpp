@@ -20,7 +20,8 @@ struct Length {
   }
 
   bool RunsInto(const Length& next) const {
-    return Meets(next) && Distance(normal, next.normal) < kJoint && moulding->finish.color == next.moulding->finish.color &&
+    return Meets(next) && Distance(normal, next.normal) < kJoint &&
+           moulding->finish.color == next.moulding->finish.color &&
            moulding->finish.material == next.moulding->finish.material;
   }
 };
@@ -62,7 +63,8 @@ std::vector<Length> Joined(const std::vector<Length>& lengths) {
 /// The cross-section at one end, from the top down. The edge that one can see is bevelled.
 Polygon Section(const Length& length, const Vec3& foot, const Length* neighbour) {
   const Vec3 other = neighbour ? neighbour->normal : length.normal;
-  const Vec3 out = (length.normal + other) / std::max(1 + glm::dot(length.normal, other), 0.2f) * length.moulding->depth;
+  const Vec3 out =
+      (length.normal + other) / std::max(1 + glm::dot(length.normal, other), 0.2f) * length.moulding->depth;
   const Vec3 top = foot + kUp * length.moulding->height;
   const Vec3 bevel = kUp * std::min(length.moulding->depth, length.moulding->height / 2);
   if (length.moulding->below) return {top, top + out, foot + bevel + out, foot};

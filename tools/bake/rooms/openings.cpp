@@ -47,7 +47,8 @@ float WallDepth(const Hole& hole, float direction, const Space& space, const Dat
 void Cut(const Hole& hole, const Style& style, Space& space) {
   // A doorway's frame stands on the floor; a window's runs all round.
   const auto hasWallBelow = [&](float z) { return space.IsAir(hole.Point({0, -kFrameLayers[0].width, z})); };
-  const bool hasSill = !hole.isExit && hasWallBelow(hole.ahead + kFrameProud) && hasWallBelow(-hole.behind - kFrameProud);
+  const bool hasSill =
+      !hole.isExit && hasWallBelow(hole.ahead + kFrameProud) && hasWallBelow(-hole.behind - kFrameProud);
 
   Volume volume{.body = hole.Body(0, 0, hole.framed ? kFrameProud : 0), .style = style.Plain(style.frame)};
   volume.floorLevel = hole.pose[3].y;

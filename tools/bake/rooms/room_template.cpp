@@ -40,7 +40,8 @@ Data RoomTemplate(const std::string& room, Data object, const RoomSummary& summa
     Entry(Child(meshes, fmt::format("Mesh{}", i)), "MeshRenderer").Set("mesh", Data::Text(SectionName(room, i)));
   }
   Data& lamps = Child(object, "Lamps");
-  for (size_t i = 0; i < summary.lights.size(); ++i) DescribeLamp(Child(lamps, fmt::format("Lamp{}", i)), summary.lights[i]);
+  for (size_t i = 0; i < summary.lights.size(); ++i)
+    DescribeLamp(Child(lamps, fmt::format("Lamp{}", i)), summary.lights[i]);
   return object;
 }
 

@@ -59,10 +59,12 @@ void Build(const Room& room, const Props& props, Outputs& out) {
 void Light(const Room& room, const Props& props, Outputs& out) {
   const Data& blueprint = room.blueprint;
   const int width = DecodeOr(blueprint, "lightMap", kLightMapWidth);
-  if (width < 1 || width > kWidestLightMap) blueprint["lightMap"].Fail("a light map is at most {} wide", kWidestLightMap);
+  if (width < 1 || width > kWidestLightMap)
+    blueprint["lightMap"].Fail("a light map is at most {} wide", kWidestLightMap);
   const RoomModel model = BuildRoom(blueprint, props);
   const Atlas atlas(model.seen, width, blueprint);
-  const LightSources sources{model.lights, DecodeOr(blueprint, "sky", rooms::Sky()), Decode<Style>(blueprint["style"]).fill};
+  const LightSources sources{model.lights, DecodeOr(blueprint, "sky", rooms::Sky()),
+                             Decode<Style>(blueprint["style"]).fill};
   out.Write(LightMapName(room.name), BakeLightMap(model.seen, atlas, sources));
 
   size_t number = 0;

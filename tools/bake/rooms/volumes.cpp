@@ -33,7 +33,8 @@ Convex Slice(Convex body, const Vec3& center, const Vec3& axis, float width) {
 
 VolumePlan::VolumePlan(const Data& data)
     : box_(Bounds::Around(Vec3(0), ReadBox(data).Size())), local_{.body = Convex(box_)} {
-  data.AllowKeys({"min", "max", "solid", "shape", "along", "corners", "rise", "turn", "open", "level", "finish", "style"});
+  data.AllowKeys(
+      {"min", "max", "solid", "shape", "along", "corners", "rise", "turn", "open", "level", "finish", "style"});
   const Bounds placed = ReadBox(data);
   const Run run = DecodeOr(data, "along", box_.max.x > box_.max.z ? Run::kX : Run::kZ);
   along_ = run == Run::kX ? kRight : kForward;

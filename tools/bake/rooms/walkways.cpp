@@ -141,7 +141,8 @@ void BuildStairs(const Data& stairs, Surfaces& surfaces) {
   const Vec3 bottom = Decode<Vec3>(stairs.At("bottom")), top = Decode<Vec3>(stairs.At("top"));
   const float width = stairs.At("width").AsFloat();
   if (top.y <= bottom.y || width <= 0) stairs.Fail("stairs need a width, and a top that is higher than their bottom");
-  if (90 - Angle(top - bottom, kUp) > kSteepestStairs) stairs.Fail("nobody can climb more than {} degrees", kSteepestStairs);
+  if (90 - Angle(top - bottom, kUp) > kSteepestStairs)
+    stairs.Fail("nobody can climb more than {} degrees", kSteepestStairs);
 
   const Style style = Decode<Style>(stairs["style"]);
   const Flight flight(bottom, top, width);
@@ -150,7 +151,8 @@ void BuildStairs(const Data& stairs, Surfaces& surfaces) {
     surfaces.Collide(flight.Slope(), style.deck);
     surfaces.Collide(Reversed(flight.Slope()), style.deck);
   } else {
-    DecodeOr(stairs, "ramp", false) ? surfaces.Draw(flight.Wedge(), style.steps) : flight.DrawSolidSteps(style, surfaces);
+    DecodeOr(stairs, "ramp", false) ? surfaces.Draw(flight.Wedge(), style.steps)
+                                    : flight.DrawSolidSteps(style, surfaces);
     surfaces.Collide(flight.Wedge(), style.steps);
   }
   for (const Hand hand : Decode<std::vector<Hand>>(stairs["railings"])) {
@@ -162,7 +164,8 @@ void BuildCatwalk(const Data& catwalk, Surfaces& surfaces) {
   catwalk.AllowKeys({"min", "max", "railings", "style"});
   const Bounds deck{Decode<Vec3>(catwalk.At("min")), Decode<Vec3>(catwalk.At("max"))};
   const Vec3 size = deck.Size();
-  if (size.y != 0 || size.x <= 0 || size.z <= 0) catwalk.Fail("\"max\" must be north-east of \"min\", and level with it");
+  if (size.y != 0 || size.x <= 0 || size.z <= 0)
+    catwalk.Fail("\"max\" must be north-east of \"min\", and level with it");
   const Style style = Decode<Style>(catwalk["style"]);
   DrawDeck(Rectangle(deck.Center(), kUp, {size.x - 2 * kGirder.x, size.z - 2 * kGirder.x}), style, surfaces);
   surfaces.Collide(Convex({deck.min - kUp * kGirder.y, deck.max}), style.deck);
