@@ -20,6 +20,11 @@ void DescribeLamp(Data& object, const ModelLight& lamp) {
     light.Set("spotAngle", Encode(lamp.cone));
     object.Set("rotation", Encode(LookRotation(lamp.direction)));
   }
+  if (lamp.halo > 0) {
+    Data& halo = Entry(object, "LensFlare");
+    halo.Set("tint", Encode(lamp.color));
+    halo.Set("size", Encode(lamp.halo));
+  }
 }
 
 }  // namespace
