@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/animation/clip.h"
+#include "platform/render/mesh.h"
+
+namespace kessfall::bake {
+
+struct SkinnedVertex {
+  Vertex vertex;
+  SkinWeights skin;
+};
+
+/// The four bones with the largest of these shares.
+SkinWeights StrongestBones(std::span<const float> shares);
+
+Vec3 PosedPosition(const Mesh& mesh, size_t vertex, std::span<const Mat4> skinMatrices);
+
+/// Gathers a figure's triangles into one mesh.
+class SkinnedMeshBuilder {
+ public:
+  void Add(const std::string& material, const std::array<SkinnedVertex, 3>& triangle);
+  /// Its bounds hold every pose of every clip.
+  Mesh Build(const ClipSet& rig) const;
+
+ private:
+  std::map<std::string, std::vector<SkinnedVertex>> corners_;  ///< By material.
+};
+
+}  // namespace kessfall::bake

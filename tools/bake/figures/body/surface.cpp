@@ -1,0 +1,105 @@
+#include "bake/figures/body/surface.h"
+
+#include <meshoptimizer.h>
+
+#include <algorithm>
+#include <map>
+
+namespace kessfall::bake {
+namespace {
+
+constexpr int kBorderSearchSteps = 4;
+
+}  // namespace
+
+uint32_t Surface::AddPoint(const Vec3& point) {
+  points.push_back(point);
+  return points.size() - 1;
+}
+
+Vec3 Surface::AreaNormal(const Face& face) const {
+  const auto [a, b, c] = face.corners;
+  return glm::cross(points[b] - points[a], points[c] - points[a]);
+}
+
+std::vector<Vec3> Surface::PointNormals() const {
+  std::vector<Vec3> normals(points.size());
+  for (const Face& face : faces) {
+    for (const uint32_t corner : face.corners) normals[corner] += AreaNormal(face);
+  }
+  for (Vec3& normal : normals) normal = normal == Vec3(0) ? kUp : glm::normalize(normal);
+  return normals;
+}
+
+void CutIntoRegions(Surface& surface, const std::function<int(const Vec3&)>& regionAt) {
+  std::vector<int> regions;
+  for (const Vec3& point : surface.points) regions.push_back(regionAt(point));
+
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> crossings;
+  const auto crossing = [&](uint32_t a, uint32_t b) {
+    const auto [found, isNew] = crossings.try_emplace(std::minmax(a, b));
+    if (!isNew) return found->second;
+    Vec3 near = surface.points[a], far = surface.points[b];
+    for (int step = 0; step < kBorderSearchSteps; ++step) {
+      const Vec3 middle = (near + far) / 2.0f;
+      (regionAt(middle) == regions[a] ? near : far) = middle;
+    }
+    return found->second = surface.AddPoint((near + far) / 2.0f);
+  };
+
+  for (Surface::Face face : std::exchange(surface.faces, {})) {
+    const auto add = [&](uint32_t owner, uint32_t second, uint32_t third) {
+      surface.faces.push_back({{owner, second, third}, regions[owner]});
+    };
+    // Turn the face until the two corners that agree, if any do, come last.
+    auto& [a, b, c] = face.corners;
+    for (int turn = 0; turn < 2 && regions[b] != regions[c]; ++turn) std::ranges::rotate(face.corners, &b);
+    if (regions[a] == regions[b] && regions[b] == regions[c]) {
+      add(a, b, c);
+      continue;
+    }
+    const uint32_t ab = crossing(a, b), ca = crossing(c, a);
+    add(a, ab, ca);
+    if (regions[b] == regions[c]) {
+      add(b, c, ca);
+      add(b, ca, ab);
+    } else {
+      const uint32_t bc = crossing(b, c);
+      add(b, bc, ab);
+      add(c, ca, bc);
+      surface.faces.push_back({{ab, bc, ca}, regions[a]});
+    }
+  }
+}
+
+void Simplify(Surface& surface, int faceCount, const std::function<float(const Vec3&)>& relief) {
+  std::vector<Vec3> raised = surface.PointNormals();
+  for (size_t i = 0; i < raised.size(); ++i) raised[i] = surface.points[i] + raised[i] * relief(surface.points[i]);
+
+  // The simplifier keeps a seam wherever two vertices share a place, so each region gets vertices of its own.
+  using Source = std::pair<uint32_t, int>;
+  std::map<Source, uint32_t> vertexOf;
+  std::vector<Source> sources;
+  std::vector<Vec3> places;
+  std::vector<uint32_t> indices;
+  for (const Surface::Face& face : surface.faces) {
+    for (const uint32_t corner : face.corners) {
+      const auto [found, isNew] = vertexOf.try_emplace({corner, face.region}, sources.size());
+      indices.push_back(found->second);
+      if (!isNew) continue;
+      sources.push_back(found->first);
+      places.push_back(raised[corner]);
+    }
+  }
+  if (indices.empty()) return;
+  indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &places[0].x, places.size(),
+                                  sizeof(Vec3), std::min<size_t>(faceCount * 3, indices.size()), 1, 0, nullptr));
+
+  surface.faces.clear();
+  for (size_t i = 0; i < indices.size(); i += 3) {
+    const Source &a = sources[indices[i]], &b = sources[indices[i + 1]], &c = sources[indices[i + 2]];
+    surface.faces.push_back({{a.first, b.first, c.first}, a.second});
+  }
+}
+
+}  // namespace kessfall::bake
