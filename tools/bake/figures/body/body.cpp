@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bake/figures/body/piece.h"
-#include "bake/figures/body/surface.h"
+#include "bake/figures/body/hull.h"
 #include "bake/figures/rig/bones.h"
 #include "platform/render/material.h"
 
@@ -20,34 +20,34 @@ constexpr int kProbeDirections = 5;
 constexpr float kProbeTilt = 45;
 constexpr float kDarkestShade = 0.25f;
 
-Surface Sculpt(const Piece& piece, const std::vector<Piece>& pieces) {
-  std::vector<const Piece*> covering;
-  for (const Piece& other : pieces) {
+Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
+  std::vector<const BodyPiece*> covering;
+  for (const BodyPiece& other : pieces) {
     if (std::ranges::count(other.covers, piece.name) > 0) covering.push_back(&other);
   }
-  Surface surface = MeshField([&](const Vec3& point) { return piece.Distance(point); }, piece.Extent(), piece.cell);
+  Hull surface = MeshField([&](const Vec3& point) { return piece.Distance(point); }, piece.Extent(), piece.cell);
   CutIntoRegions(surface, [&](const Vec3& point) {
-    const auto buries = [&](const Piece* cover) { return cover->DistanceToEither(point) < -kBuriedDepth; };
-    return std::ranges::any_of(covering, buries) ? kBuried : piece.FinishAt(point);
+    const auto buries = [&](const BodyPiece* cover) { return cover->DistanceToEither(point) < -kBuriedDepth; };
+    return std::ranges::any_of(covering, buries) ? kBuried : piece.CoatingAt(point);
   });
   Simplify(surface, piece.triangles, [&](const Vec3& point) {
     float rigidity = 0;
     for (const float weight : piece.BoneWeights(point)) rigidity += weight * weight;
     return (1 - rigidity) * kJointRelief * piece.cell;
   });
-  std::erase_if(surface.faces, [](const Surface::Face& face) { return face.region == kBuried; });
+  std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });
   return surface;
 }
 
 /// The share of the light that reaches a point of the figure as modelled.
-float Shade(const std::vector<Piece>& pieces, const Vec3& point, const Vec3& normal) {
+float Shade(const std::vector<BodyPiece>& pieces, const Vec3& point, const Vec3& normal) {
   const Quat facing = LookRotation(normal);
   float open = 0;
   for (int turn = 0; turn < kProbeDirections; ++turn) {
     const Vec3 direction = facing * Euler(0, 0, turn * 360.0f / kProbeDirections) * Yaw(kProbeTilt) * kForward;
     for (const float distance : kProbeDistances) {
       float free = kInfinity;
-      for (const Piece& piece : pieces) free = std::min(free, piece.DistanceToEither(point + direction * distance));
+      for (const BodyPiece& piece : pieces) free = std::min(free, piece.DistanceToEither(point + direction * distance));
       open += Clamp01(free / (distance * glm::dot(direction, normal)));
     }
   }
@@ -65,8 +65,8 @@ Vec2 Projected(const Vec3& point, const Vec3& normal) {
 /// Turns one sculpted piece into finished triangles.
 class Dresser {
  public:
-  Dresser(const Piece& piece, const std::vector<Piece>& pieces) : piece_(piece), surface_(Sculpt(piece, pieces)) {
-    for (const Surface::Face& face : surface_.faces) {
+  Dresser(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) : piece_(piece), surface_(Sculpt(piece, pieces)) {
+    for (const Hull::Face& face : surface_.faces) {
       for (const uint32_t corner : face.corners) points_[corner].faceNormals.push_back(surface_.AreaNormal(face));
     }
     const std::vector<Vec3> normals = surface_.PointNormals();
@@ -77,9 +77,9 @@ class Dresser {
   }
 
   void AddTo(SkinnedMeshBuilder& mesh, const Skeleton& skeleton) const {
-    for (const Surface::Face& face : surface_.faces) {
+    for (const Hull::Face& face : surface_.faces) {
       if (surface_.AreaNormal(face) == Vec3(0)) continue;
-      const std::string& material = piece_.finishes[face.region].material;
+      const std::string& material = piece_.coatings[face.region].material;
       std::array triangle{Corner(face, 0), Corner(face, 1), Corner(face, 2)};
       mesh.Add(material, triangle);
       if (!piece_.twin) continue;
@@ -100,7 +100,7 @@ class Dresser {
     SkinWeights skin;
   };
 
-  SkinnedVertex Corner(const Surface::Face& face, int corner) const {
+  SkinnedVertex Corner(const Hull::Face& face, int corner) const {
     const Point& point = points_.at(face.corners[corner]);
     const Vec3& position = surface_.points[face.corners[corner]];
     const Vec3 own = glm::normalize(surface_.AreaNormal(face));
@@ -108,32 +108,32 @@ class Dresser {
     for (const Vec3& other : point.faceNormals) {
       if (glm::dot(own, other) >= std::cos(glm::radians(piece_.crease)) * glm::length(other)) normal += other;
     }
-    const Finish& finish = piece_.finishes[face.region];
-    const Vec3 light = Vec3(piece_.Tinted(finish.color, position).ToLinear()) * point.shade;
+    const Coating& coating = piece_.coatings[face.region];
+    const Vec3 light = Vec3(piece_.Tinted(coating.color, position).ToLinear()) * point.shade;
     const Color color = Color::FromLinear(Vec4(light, 1));
     return {{.position = position,
              .normal = glm::normalize(normal),
-             .uv = Projected(position, own) / Content::Get<Material>(finish.material)->tileSize,
+             .uv = Projected(position, own) / Content::Get<Material>(coating.material)->tileSize,
              .color = Pixel(glm::round(Vec4(color.r, color.g, color.b, 1) * 255.0f))},
             point.skin};
   }
 
-  const Piece& piece_;
-  Surface surface_;
+  const BodyPiece& piece_;
+  Hull surface_;
   std::map<uint32_t, Point> points_;
 };
 
 }  // namespace
 
 void AddBody(const Data& data, const Skeleton& skeleton, SkinnedMeshBuilder& mesh) {
-  std::vector<Piece> pieces;
+  std::vector<BodyPiece> pieces;
   for (const Data& piece : data.Entries()) {
     pieces.emplace_back(piece, skeleton);
     for (const Data& covered : piece["covers"].Items()) {
       if (!data.Has(covered.AsText())) covered.Fail("unknown piece \"{}\"", covered.AsText());
     }
   }
-  for (const Piece& piece : pieces) Dresser(piece, pieces).AddTo(mesh, skeleton);
+  for (const BodyPiece& piece : pieces) Dresser(piece, pieces).AddTo(mesh, skeleton);
 }
 
 }  // namespace kessfall::bake

@@ -29,14 +29,14 @@ Vec3 ReadPoint(const Data& data, const Skeleton& skeleton, const Vec3& origin, f
   return joint + Vec3(data.Items()[1].AsFloat(), data.Items()[2].AsFloat(), data.Items()[3].AsFloat());
 }
 
-Finish ReadFinish(const Data& data, const Finish& fallback) {
+Coating ReadCoating(const Data& data, const Coating& fallback) {
   const auto material = Decode<Asset<Material>>(data["material"]);
   return {material ? material.Name() : fallback.material, DecodeOr(data, "color", fallback.color)};
 }
 
 }  // namespace
 
-Piece::Piece(const Data& data, const Skeleton& skeleton) : name(data.Key()), boneCount_(skeleton.bones.size()) {
+BodyPiece::BodyPiece(const Data& data, const Skeleton& skeleton) : name(data.Key()), boneCount_(skeleton.bones.size()) {
   data.AllowKeys({"shapes", "origin", "scale", "cell", "triangles", "twin", "crease", "covers", "flex", "material",
                   "color", "bone", "blend"});
   if (data.Has("origin")) origin_ = ReadPoint(data["origin"], skeleton, Vec3(0), 1);
@@ -48,16 +48,16 @@ Piece::Piece(const Data& data, const Skeleton& skeleton) : name(data.Key()), bon
   twin = DecodeOr(data, "twin", false);
   crease = DecodeOr(data, "crease", kUsualCrease);
   covers = Decode<std::vector<std::string>>(data["covers"]);
-  finishes = {ReadFinish(data, {data.At("material").AsText(), kWhite})};
+  coatings = {ReadCoating(data, {data.At("material").AsText(), kWhite})};
   for (const Data& shape : data.At("shapes").Entries()) strokes_.push_back(ReadStroke(shape, data, skeleton));
   if (strokes_.empty() || strokes_.front().mode != Mode::kAdd) data.Fail("a piece begins by adding a shape");
 }
 
-Piece::Stroke Piece::ReadStroke(const Data& data, const Data& piece, const Skeleton& skeleton) {
+BodyPiece::Stroke BodyPiece::ReadStroke(const Data& data, const Data& piece, const Skeleton& skeleton) {
   data.AllowKeys({"ball", "box", "limb", "radius", "size", "round", "squash", "turn", "noise", "mode", "blend", "grow",
                   "mirror", "material", "color", "bone"});
   Stroke stroke{
-      .shape = Shape(data, [&](const Data& point) { return ReadPoint(point, skeleton, origin_, scale_); }),
+      .shape = FieldShape(data, [&](const Data& point) { return ReadPoint(point, skeleton, origin_, scale_); }),
       .mode = DecodeOr(data, "mode", Mode::kAdd),
       .blend = DecodeOr(data, "blend", DecodeOr(piece, "blend", 0.0f)),
       .grow = DecodeOr(data, "grow", 0.0f),
@@ -68,17 +68,17 @@ Piece::Stroke Piece::ReadStroke(const Data& data, const Data& piece, const Skele
     stroke.bone = BoneNamed(skeleton, bone.AsText(), bone);
     stroke.oppositeBone = OppositeBone(skeleton, stroke.bone);
   }
-  // Taking away leaves the finish that was there, unless it brings one.
+  // Taking away leaves the coating that was there, unless it brings one.
   const bool removes = stroke.mode == Mode::kCut || stroke.mode == Mode::kKeep;
   if (!removes || data.Has("color") || data.Has("material")) {
-    const Finish finish = ReadFinish(data, finishes.front());
-    stroke.finish = std::ranges::find(finishes, finish) - finishes.begin();
-    if (stroke.finish == std::ssize(finishes)) finishes.push_back(finish);
+    const Coating coating = ReadCoating(data, coatings.front());
+    stroke.coating = std::ranges::find(coatings, coating) - coatings.begin();
+    if (stroke.coating == std::ssize(coatings)) coatings.push_back(coating);
   }
   return stroke;
 }
 
-Bounds Piece::Extent() const {
+Bounds BodyPiece::Extent() const {
   Bounds local;
   float swell = 0;
   for (const Stroke& stroke : strokes_) {
@@ -93,11 +93,11 @@ Bounds Piece::Extent() const {
   return {origin_ + (local.min - swell) * scale_, origin_ + (local.max + swell) * scale_};
 }
 
-float Piece::Sample(const Vec3& point, int* finish) const {
+float BodyPiece::Sample(const Vec3& point, int* coating) const {
   const Vec3 local = ToLocal(point);
   float distance = kFar;
   for (const Stroke& stroke : strokes_) {
-    if (stroke.mode == Mode::kTint || (stroke.mode == Mode::kPaint && !finish)) continue;
+    if (stroke.mode == Mode::kTint || (stroke.mode == Mode::kPaint && !coating)) continue;
     const Vec3 folded = stroke.Folded(local);
     distance -= stroke.grow;
     if (stroke.mode == Mode::kAdd && stroke.shape.DistanceAtLeast(folded) > 2 * (std::abs(distance) + stroke.blend)) {
@@ -113,33 +113,33 @@ float Piece::Sample(const Vec3& point, int* finish) const {
       shows = outside > distance;
       distance = -SmoothMin(-distance, -outside, stroke.blend);
     }
-    if (finish && shows && stroke.finish) *finish = *stroke.finish;
+    if (coating && shows && stroke.coating) *coating = *stroke.coating;
   }
   return distance * scale_;
 }
 
-float Piece::DistanceToEither(const Vec3& point) const {
+float BodyPiece::DistanceToEither(const Vec3& point) const {
   return twin ? std::min(Distance(point), Distance(Mirrored(point))) : Distance(point);
 }
 
-int Piece::FinishAt(const Vec3& point) const {
-  int finish = 0;
-  Sample(point, &finish);
-  return finish;
+int BodyPiece::CoatingAt(const Vec3& point) const {
+  int coating = 0;
+  Sample(point, &coating);
+  return coating;
 }
 
-Color Piece::Tinted(Color color, const Vec3& point) const {
+Color BodyPiece::Tinted(Color color, const Vec3& point) const {
   for (const Stroke& stroke : strokes_) {
     if (stroke.mode != Mode::kTint) continue;
     const float distance = stroke.shape.Distance(stroke.Folded(ToLocal(point)));
     const float inside = 1 - glm::smoothstep(-stroke.blend, stroke.blend + 1e-6f, distance);
-    const Color& tint = finishes[*stroke.finish].color;
+    const Color& tint = coatings[*stroke.coating].color;
     color = Lerp(color, {color.r * tint.r, color.g * tint.g, color.b * tint.b}, inside * tint.a);
   }
   return color;
 }
 
-std::vector<float> Piece::BoneWeights(const Vec3& point) const {
+std::vector<float> BodyPiece::BoneWeights(const Vec3& point) const {
   const Vec3 local = ToLocal(point);
   std::vector<float> weights(boneCount_, kFar);
   const auto approach = [&](int bone, float distance) { weights[bone] = std::min(weights[bone], distance); };

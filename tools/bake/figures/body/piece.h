@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "bake/figures/body/shape.h"
+#include "bake/figures/body/field_shape.h"
 #include "platform/animation/skeleton.h"
 
 namespace kessfall::bake {
 
-struct Finish {
+struct Coating {
   std::string material;
   Color color;
 
-  bool operator==(const Finish&) const = default;
+  bool operator==(const Coating&) const = default;
 };
 
 /// One smooth surface of a figure (a suit, a head, a boot), sculpted shape by shape. It is modelled in a frame of its
 /// own, but every point and distance that is passed in or out here is the figure's.
-class Piece {
+class BodyPiece {
  public:
-  Piece(const Data& data, const Skeleton& skeleton);
+  BodyPiece(const Data& data, const Skeleton& skeleton);
 
   std::string name;
   float cell = 0;     ///< The spacing at which it is sampled.
@@ -28,15 +28,15 @@ class Piece {
   bool twin = false;  ///< Its mirror image is a part of the figure too.
   float crease = 0;   ///< Faces that meet at more than this angle are shaded apart.
   std::vector<std::string> covers;  ///< The pieces that need no surface deep inside this one.
-  std::vector<Finish> finishes;
+  std::vector<Coating> coatings;
 
   Bounds Extent() const;
   float Distance(const Vec3& point) const { return Sample(point, nullptr); }
   /// Counts its twin.
   float DistanceToEither(const Vec3& point) const;
-  /// An index into `finishes`.
-  int FinishAt(const Vec3& point) const;
-  /// Lays the soft tints over the colour of a finish.
+  /// An index into `coatings`.
+  int CoatingAt(const Vec3& point) const;
+  /// Lays the soft tints over the colour of a coating.
   Color Tinted(Color color, const Vec3& point) const;
   /// Each bone's share in moving the point. They add up to 1.
   std::vector<float> BoneWeights(const Vec3& point) const;
@@ -46,12 +46,12 @@ class Piece {
   friend constexpr auto EnumNames(Mode) { return std::array{"add", "cut", "keep", "paint", "tint"}; }
 
   struct Stroke {
-    Shape shape;
+    FieldShape shape;
     Mode mode = Mode::kAdd;
     float blend = 0;
     float grow = 0;
     bool mirror = false;
-    std::optional<int> finish;
+    std::optional<int> coating;
     int bone = 0;
     int oppositeBone = 0;
 
@@ -60,7 +60,7 @@ class Piece {
 
   Stroke ReadStroke(const Data& data, const Data& piece, const Skeleton& skeleton);
   Vec3 ToLocal(const Vec3& point) const { return (point - origin_) / scale_; }
-  float Sample(const Vec3& point, int* finish) const;
+  float Sample(const Vec3& point, int* coating) const;
 
   Vec3 origin_{0};
   float scale_ = 1;

@@ -8,7 +8,6 @@
 namespace kessfall::bake {
 namespace {
 
-constexpr int kFullWeight = 255;
 constexpr size_t kFramesBetweenBounds = 3;
 
 Bounds BoundsOfAllPoses(const Mesh& mesh, const ClipSet& rig) {

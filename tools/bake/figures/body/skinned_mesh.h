@@ -11,6 +11,8 @@
 
 namespace kessfall::bake {
 
+inline constexpr int kFullWeight = 255;
+
 struct SkinnedVertex {
   Vertex vertex;
   SkinWeights skin;

@@ -2,7 +2,7 @@
 // edge of the grid that it crosses.
 #include <unordered_map>
 
-#include "bake/figures/body/surface.h"
+#include "bake/figures/body/hull.h"
 
 namespace kessfall::bake {
 namespace {
@@ -23,7 +23,7 @@ class Net {
     Search(Cell(0), span);
   }
 
-  Surface Take() { return std::move(surface_); }
+  Hull Take() { return std::move(surface_); }
 
  private:
   static uint64_t KeyOf(const Cell& cell) {
@@ -80,11 +80,11 @@ class Net {
   float cell_;
   std::unordered_map<uint64_t, float> values_;
   std::unordered_map<uint64_t, uint32_t> points_;
-  Surface surface_;
+  Hull surface_;
 };
 
 }  // namespace
 
-Surface MeshField(const Field& distance, const Bounds& extent, float cell) { return Net(distance, extent, cell).Take(); }
+Hull MeshField(const Field& distance, const Bounds& extent, float cell) { return Net(distance, extent, cell).Take(); }
 
 }  // namespace kessfall::bake

@@ -1,4 +1,4 @@
-#include "bake/figures/body/shape.h"
+#include "bake/figures/body/field_shape.h"
 
 #include "platform/content/codecs.h"
 
@@ -47,7 +47,7 @@ float SolidNoise(const Vec3& point) {
   return glm::mix(glm::mix(row(0, 0), row(1, 0), t.y), glm::mix(row(0, 1), row(1, 1), t.y), t.z);
 }
 
-Shape::Shape(const Data& data, const PointReader& readPoint) {
+FieldShape::FieldShape(const Data& data, const PointReader& readPoint) {
   if (data.Has("ball") + data.Has("box") + data.Has("limb") != 1) data.Fail("a shape is one ball, box or limb");
   axes_ = RotationMatrix(DecodeOr(data, "turn", Quat()));
   if (data.Has("ball")) {
@@ -72,7 +72,7 @@ Shape::Shape(const Data& data, const PointReader& readPoint) {
   }
 }
 
-void Shape::ReadLimb(const Data& data, const PointReader& readPoint) {
+void FieldShape::ReadLimb(const Data& data, const PointReader& readPoint) {
   kind_ = Kind::kLimb;
   const auto ends = Decode<std::array<Data, 2>>(data["limb"]);
   const Vec3 start = readPoint(ends[0]);
@@ -84,13 +84,13 @@ void Shape::ReadLimb(const Data& data, const PointReader& readPoint) {
   reach_ = half_.z + std::max(half_.x, half_.y) * Largest(squash_);
 }
 
-float Shape::SmoothDistance(const Vec3& local) const {
+float FieldShape::SmoothDistance(const Vec3& local) const {
   if (kind_ == Kind::kBall) return EllipsoidDistance(local, half_);
   if (kind_ == Kind::kBox) return BoxDistance(local, half_, rounding_);
   return RoundConeDistance(local / squash_, half_.x, half_.y, 2 * half_.z) * Smallest(squash_);
 }
 
-float Shape::Distance(const Vec3& point) const {
+float FieldShape::Distance(const Vec3& point) const {
   const Vec3 local = (point - center_) * axes_;
   const float distance = SmoothDistance(local);
   if (noiseDepth_ == 0) return distance;

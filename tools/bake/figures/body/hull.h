@@ -9,7 +9,7 @@
 namespace kessfall::bake {
 
 /// Triangles that share their corners, each in one region.
-struct Surface {
+struct Hull {
   struct Face {
     std::array<uint32_t, 3> corners;
     int region = 0;
@@ -25,13 +25,13 @@ struct Surface {
 };
 
 /// The closed surface where `distance` is 0, with a point in every cell that it crosses.
-Surface MeshField(const std::function<float(const Vec3&)>& distance, const Bounds& extent, float cell);
+Hull MeshField(const std::function<float(const Vec3&)>& distance, const Bounds& extent, float cell);
 
 /// Gives each face its region, cutting those that lie across a border.
-void CutIntoRegions(Surface& surface, const std::function<int(const Vec3&)>& regionAt);
+void CutIntoRegions(Hull& surface, const std::function<int(const Vec3&)>& regionAt);
 
 /// Keeps about `faceCount` faces, and the borders between regions. `relief` is a height above each point, which counts
 /// as a part of the shape without becoming one: it keeps points where more than the shape changes.
-void Simplify(Surface& surface, int faceCount, const std::function<float(const Vec3&)>& relief);
+void Simplify(Hull& surface, int faceCount, const std::function<float(const Vec3&)>& relief);
 
 }  // namespace kessfall::bake

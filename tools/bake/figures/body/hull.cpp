@@ -1,4 +1,4 @@
-#include "bake/figures/body/surface.h"
+#include "bake/figures/body/hull.h"
 
 #include <meshoptimizer.h>
 
@@ -12,17 +12,17 @@ constexpr int kBorderSearchSteps = 4;
 
 }  // namespace
 
-uint32_t Surface::AddPoint(const Vec3& point) {
+uint32_t Hull::AddPoint(const Vec3& point) {
   points.push_back(point);
   return points.size() - 1;
 }
 
-Vec3 Surface::AreaNormal(const Face& face) const {
+Vec3 Hull::AreaNormal(const Face& face) const {
   const auto [a, b, c] = face.corners;
   return glm::cross(points[b] - points[a], points[c] - points[a]);
 }
 
-std::vector<Vec3> Surface::PointNormals() const {
+std::vector<Vec3> Hull::PointNormals() const {
   std::vector<Vec3> normals(points.size());
   for (const Face& face : faces) {
     for (const uint32_t corner : face.corners) normals[corner] += AreaNormal(face);
@@ -31,7 +31,7 @@ std::vector<Vec3> Surface::PointNormals() const {
   return normals;
 }
 
-void CutIntoRegions(Surface& surface, const std::function<int(const Vec3&)>& regionAt) {
+void CutIntoRegions(Hull& surface, const std::function<int(const Vec3&)>& regionAt) {
   std::vector<int> regions;
   for (const Vec3& point : surface.points) regions.push_back(regionAt(point));
 
@@ -47,7 +47,7 @@ void CutIntoRegions(Surface& surface, const std::function<int(const Vec3&)>& reg
     return found->second = surface.AddPoint((near + far) / 2.0f);
   };
 
-  for (Surface::Face face : std::exchange(surface.faces, {})) {
+  for (Hull::Face face : std::exchange(surface.faces, {})) {
     const auto add = [&](uint32_t owner, uint32_t second, uint32_t third) {
       surface.faces.push_back({{owner, second, third}, regions[owner]});
     };
@@ -72,7 +72,7 @@ void CutIntoRegions(Surface& surface, const std::function<int(const Vec3&)>& reg
   }
 }
 
-void Simplify(Surface& surface, int faceCount, const std::function<float(const Vec3&)>& relief) {
+void Simplify(Hull& surface, int faceCount, const std::function<float(const Vec3&)>& relief) {
   std::vector<Vec3> raised = surface.PointNormals();
   for (size_t i = 0; i < raised.size(); ++i) raised[i] = surface.points[i] + raised[i] * relief(surface.points[i]);
 
@@ -82,7 +82,7 @@ void Simplify(Surface& surface, int faceCount, const std::function<float(const V
   std::vector<Source> sources;
   std::vector<Vec3> places;
   std::vector<uint32_t> indices;
-  for (const Surface::Face& face : surface.faces) {
+  for (const Hull::Face& face : surface.faces) {
     for (const uint32_t corner : face.corners) {
       const auto [found, isNew] = vertexOf.try_emplace({corner, face.region}, sources.size());
       indices.push_back(found->second);

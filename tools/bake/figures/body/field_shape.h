@@ -11,10 +11,10 @@ namespace kessfall::bake {
 using PointReader = std::function<Vec3(const Data&)>;
 
 /// A solid, given by the signed distance to its surface: negative inside.
-class Shape {
+class FieldShape {
  public:
   /// Reads the one of `ball`, `box` and `limb` that `data` has, and what goes with it.
-  Shape(const Data& data, const PointReader& readPoint);
+  FieldShape(const Data& data, const PointReader& readPoint);
 
   float Distance(const Vec3& point) const;
   /// Never more than `Distance`, and much cheaper.
