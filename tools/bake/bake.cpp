@@ -4,6 +4,7 @@
 
 #include "bake/animations/animations.h"
 #include "bake/core/bakery.h"
+#include "bake/figures/figures.h"
 #include "bake/fonts/fonts.h"
 #include "bake/languages/languages.h"
 #include "bake/models/models.h"
@@ -22,7 +23,7 @@ struct Stage {
 
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
-    {"fonts", BakeFonts},           {"textures", BakeTextures}, {"languages", BakeLanguages}, {"models", BakeModels},
+    {"fonts", BakeFonts},           {"textures", BakeTextures}, {"languages", BakeLanguages}, {"models", BakeModels}, {"figures", BakeFigures},
     {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"objects", BakeObjects},
 };
 

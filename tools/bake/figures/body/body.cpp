@@ -13,6 +13,7 @@ namespace {
 constexpr int kBuried = -1;
 constexpr float kBuriedDepth = 0.018f;
 constexpr float kJointRelief = 2.5f;  // In cells. Keeps rings of points where the skin bends.
+constexpr float kBorderRelief = 0.7f;  // In cells. Keeps the corners of a patch on a flat surface.
 
 // Occlusion is judged by how free the space is at these distances from a point, in a few directions.
 constexpr std::array kProbeDistances = {0.015f, 0.04f, 0.1f};
@@ -30,10 +31,10 @@ Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
     const auto buries = [&](const BodyPiece* cover) { return cover->DistanceToEither(point) < -kBuriedDepth; };
     return std::ranges::any_of(covering, buries) ? kBuried : piece.CoatingAt(point);
   });
-  Simplify(surface, piece.triangles, [&](const Vec3& point) {
+  Simplify(surface, piece.triangles, [&](const Vec3& point, bool onBorder) {
     float rigidity = 0;
     for (const float weight : piece.BoneWeights(point)) rigidity += weight * weight;
-    return (1 - rigidity) * kJointRelief * piece.cell;
+    return ((1 - rigidity) * kJointRelief + (onBorder ? kBorderRelief : 0)) * piece.cell;
   });
   std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });
   return surface;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace kessfall::bake {
 namespace {
@@ -72,15 +73,14 @@ void CutIntoRegions(Hull& surface, const std::function<int(const Vec3&)>& region
   }
 }
 
-void Simplify(Hull& surface, int faceCount, const std::function<float(const Vec3&)>& relief) {
-  std::vector<Vec3> raised = surface.PointNormals();
-  for (size_t i = 0; i < raised.size(); ++i) raised[i] = surface.points[i] + raised[i] * relief(surface.points[i]);
+void Simplify(Hull& surface, int faceCount, const Relief& relief) {
+  const std::vector<Vec3> normals = surface.PointNormals();
 
   // The simplifier keeps a seam wherever two vertices share a place, so each region gets vertices of its own.
   using Source = std::pair<uint32_t, int>;
   std::map<Source, uint32_t> vertexOf;
   std::vector<Source> sources;
-  std::vector<Vec3> places;
+  std::vector<int> regionCounts(surface.points.size());
   std::vector<uint32_t> indices;
   for (const Hull::Face& face : surface.faces) {
     for (const uint32_t corner : face.corners) {
@@ -88,8 +88,13 @@ void Simplify(Hull& surface, int faceCount, const std::function<float(const Vec3
       indices.push_back(found->second);
       if (!isNew) continue;
       sources.push_back(found->first);
-      places.push_back(raised[corner]);
+      ++regionCounts[corner];
     }
+  }
+  std::vector<Vec3> places;
+  for (const auto& [point, region] : sources) {
+    const Vec3& place = surface.points[point];
+    places.push_back(place + normals[point] * relief(place, regionCounts[point] > 1));
   }
   if (indices.empty()) return;
   indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &places[0].x, places.size(),

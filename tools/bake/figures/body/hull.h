@@ -30,8 +30,11 @@ Hull MeshField(const std::function<float(const Vec3&)>& distance, const Bounds& 
 /// Gives each face its region, cutting those that lie across a border.
 void CutIntoRegions(Hull& surface, const std::function<int(const Vec3&)>& regionAt);
 
-/// Keeps about `faceCount` faces, and the borders between regions. `relief` is a height above each point, which counts
-/// as a part of the shape without becoming one: it keeps points where more than the shape changes.
-void Simplify(Hull& surface, int faceCount, const std::function<float(const Vec3&)>& relief);
+/// A height above a point, which counts as a part of the shape without becoming one. It makes the simplifier keep
+/// points where something other than the shape changes.
+using Relief = std::function<float(const Vec3& point, bool onBorder)>;
+
+/// Keeps about `faceCount` faces, and the borders between regions.
+void Simplify(Hull& surface, int faceCount, const Relief& relief);
 
 }  // namespace kessfall::bake

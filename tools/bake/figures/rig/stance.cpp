@@ -18,6 +18,15 @@ void CheckIsLimb(const Skeleton& skeleton, int end, const Data& place) {
   if (Angle(limb.upperSpan, limb.lowerSpan) < 1) place.Fail("the limb must be modelled bent, to show its hinge");
 }
 
+/// The pose relative to its parent that puts `bone` at `place` in the figure.
+BonePose Relative(const BonePose& place, const Stance& stance, const Skeleton& skeleton, int bone) {
+  const int parent = skeleton.bones[bone].parent;
+  if (parent == Bone::kNoParent) return place;
+  const BonePose above = skeleton.ToFigureSpace(stance.Solve(skeleton))[parent];
+  const Quat back = glm::inverse(above.rotation);
+  return BonePose{back * -above.position / above.scale, back, 1 / above.scale} * place;
+}
+
 void SetBone(Stance& stance, const Skeleton& skeleton, SidedBone side, const Data& entry) {
   const auto vector = [&](std::string_view key) { return Mirrored(DecodeOr(entry, key, Vec3(0)), side.mirrored); };
   const Vec3 angles = entry.IsMap() ? DecodeOr(entry, "turn", Vec3(0)) : Decode<Vec3>(entry);
@@ -27,9 +36,10 @@ void SetBone(Stance& stance, const Skeleton& skeleton, SidedBone side, const Dat
   stance.reaches.erase(side.bone);
   if (!entry.IsMap()) return;
 
-  entry.AllowKeys({"turn", "move", "scale", "reach", "in", "bend"});
+  entry.AllowKeys({"turn", "move", "scale", "place", "reach", "in", "bend"});
   bone.position += vector("move");
   bone.scale = DecodeOr(entry, "scale", 1.0f);
+  if (entry.Has("place")) bone = Relative({vector("place"), bone.rotation, bone.scale}, stance, skeleton, side.bone);
   if (!entry.Has("reach")) return;
   CheckIsLimb(skeleton, side.bone, entry);
   Reach& reach = stance.reaches[side.bone] = {.target = {vector("reach"), bone.rotation}, .bend = vector("bend")};

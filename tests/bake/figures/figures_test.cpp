@@ -1,0 +1,152 @@
+#include "bake/core/yaml.h"
+#include "bake/figures/body/body.h"
+#include "bake/figures/rig/rig.h"
+#include "support/engine_test.h"
+
+namespace kessfall::bake {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// A beast that is nothing like a person: four legs, the hind ones bending backwards.
+constexpr auto kBeast = R"(
+bones:
+  body: {at: [0, 1, 0]}
+  foreleg: {at: [0.2, 1, 0.5], parent: body, mirror: true}
+  foreshin: {at: [0.2, 0.5, 0.6], parent: foreleg, mirror: true}
+  forefoot: {at: [0.2, 0, 0.5], parent: foreshin, mirror: true}
+  hindleg: {at: [0.2, 1, -0.5], parent: body, mirror: true}
+  hindshin: {at: [0.2, 0.5, -0.6], parent: hindleg, mirror: true}
+  hindfoot: {at: [0.2, 0, -0.5], parent: hindshin, mirror: true}
+poses:
+  stand: {forefoot: {reach: [0.2, 0, 0.5]}, hindfoot: {reach: [0.2, 0, -0.5]}}
+  circular: [circular]
+)";
+
+ClipSet BeastWith(const std::string& clip) {
+  return BuildRig(ParseYaml(kBeast + ("clips: {only: " + clip + "}"), "beast.yaml"));
+}
+
+Vec3 JointIn(const ClipSet& rig, const Pose& pose, std::string_view bone) {
+  return rig.skeleton.ToFigureSpace(pose)[*rig.skeleton.Find(bone)].position;
+}
+
+std::vector<Vec3> Posed(const Mesh& mesh, const ClipSet& rig, const Pose& pose) {
+  const std::vector<Mat4> matrices = rig.skeleton.SkinMatrices(rig.skeleton.ToFigureSpace(pose));
+  std::vector<Vec3> points;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) points.push_back(PosedPosition(mesh, i, matrices));
+  return points;
+}
+
+TEST(RigTest, AGaitHoldsAPlantedFootStillOnTheGroundAndKeepsEachKneesDirection) {
+  const ClipSet rig = BeastWith(
+      "{length: 1, pose: stand, gait: {speed: 1.5, contact: 0.5, event: Step,"
+      " feet: {forefoot.R: 0, hindfoot.L: 0, forefoot.L: 0.5, hindfoot.R: 0.5}}}");
+  const AnimationClip& trot = rig.clips.front();
+  const size_t steps = trot.frames.size() - 1;
+  for (size_t frame = 0; frame < steps / 2; ++frame) {
+    const auto joint = [&](std::string_view bone) { return JointIn(rig, trot.frames[frame], bone); };
+    EXPECT_LT(Distance(joint("hindfoot.L") + kForward * (1.5f * frame / steps), {-0.2f, 0, -0.125f}), 1e-3f);
+    EXPECT_LT(joint("hindshin.L").z, (joint("hindleg.L").z + joint("hindfoot.L").z) / 2);
+    EXPECT_GT(joint("foreshin.L").z, (joint("foreleg.L").z + joint("forefoot.L").z) / 2);
+  }
+  EXPECT_GT(JointIn(rig, trot.frames[steps / 4], "forefoot.L").y, 0.05f);
+  EXPECT_EQ(trot.events.size(), 4u);
+}
+
+TEST(RigTest, FeetStayPlantedBetweenKeyPoses) {
+  const ClipSet rig = BeastWith("{pose: stand, keys: [[0, {}], [1, {body: {move: [0.1, -0.6, 0], turn: [15, 0, 0]}}]]}");
+  for (const Pose& frame : rig.clips.front().frames) {
+    EXPECT_LT(Distance(JointIn(rig, frame, "forefoot.L"), {-0.2f, 0, 0.5f}), 1e-3f);
+  }
+}
+
+TEST(RigTest, FaultsAreReportedWithTheirPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{pose: {tail: [1, 0, 0]}}", "unknown bone \"tail\""},
+      {"{pose: sit}", "unknown pose \"sit\""},
+      {"{pose: circular}", "builds on itself"},
+      {"{pose: {foreleg: {reach: [0, 0, 0]}}}", "two-bone limb"},
+      {"{length: 1, gait: {speed: 1, feet: {forefoot.R: 0}}}", "a place to reach"},
+      {"{length: 1, pose: stand, gait: {speed: 9, feet: {forefoot.R: 0}}}", "stride is too long"},
+  };
+  for (const auto& [clip, fault] : cases) {
+    EXPECT_THAT([&] { BeastWith(clip); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("beast.yaml"), HasSubstr(fault))));
+  }
+}
+
+using FigureTest = EngineTest;
+
+TEST_F(FigureTest, ATwinnedPieceFacesOutwardsKeepsItsBorderAndFollowsItsOwnSide) {
+  const ClipSet rig = BeastWith("{}");
+  SkinnedMeshBuilder builder;
+  AddBody(ParseYaml(R"(
+    paw:
+      {material: skin, bone: forefoot.R, twin: true, cell: 0.02, triangles: 200, shapes: {
+        pad: {ball: [0.5, 0, 0], radius: 0.2},
+        top: {box: [0.5, 0.55, 0], size: 1, mode: paint, material: fabric}}})",
+                    "paw.yaml"),
+          rig.skeleton, builder);
+  const Mesh mesh = builder.Build(rig);
+
+  EXPECT_NEAR(mesh.indices.size() / 3, 400, 20);
+  ASSERT_EQ(mesh.subMeshes.size(), 2u);
+  for (const SubMesh& part : mesh.subMeshes) {
+    for (size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+      const auto corner = [&](int which) { return mesh.vertices[mesh.indices[i + which]].position; };
+      const bool right = corner(0).x > 0;
+      const Vec3 outwards = corner(0) - Vec3(right ? 0.5f : -0.5f, 0, 0);
+      EXPECT_NEAR(glm::length(outwards), 0.2f, 0.005f);
+      EXPECT_GT(glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), outwards), 0);
+      EXPECT_GT((corner(0).y - 0.05f) * (part.material == "fabric" ? 1 : -1), -0.003f);
+      EXPECT_EQ(rig.skeleton.bones[mesh.skin[mesh.indices[i]].bones[0]].name, right ? "forefoot.R" : "forefoot.L");
+    }
+  }
+}
+
+struct Person {
+  const char* figure;
+  const char* rig;
+};
+
+constexpr Person kPeople[] = {{"figures/guard", "rigs/armedHuman"},
+                              {"figures/soldier", "rigs/ladenHuman"},
+                              {"figures/scientist", "rigs/human"},
+                              {"figures/subject", "rigs/human"}};
+
+TEST_F(FigureTest, PeopleNeitherFloatNorSink) {
+  for (const Person& person : kPeople) {
+    const auto mesh = Content::Get<Mesh>(person.figure);
+    const auto rig = Content::Get<ClipSet>(person.rig);
+    for (const AnimationClip& clip : rig->clips) {
+      for (const Pose* pose : {&clip.frames.front(), &clip.frames[clip.frames.size() * 3 / 4], &clip.frames.back()}) {
+        const float lowest = std::ranges::min(Posed(*mesh, *rig, *pose), {}, &Vec3::y).y;
+        EXPECT_NEAR(lowest, 0, 0.04f) << person.figure << " in " << clip.name;
+      }
+    }
+  }
+}
+
+TEST_F(FigureTest, SolesOnTheGroundDoNotSlide) {
+  const auto mesh = Content::Get<Mesh>("figures/guard");
+  const auto rig = Content::Get<ClipSet>("rigs/armedHuman");
+  for (const AnimationClip* clip : {rig->Find("walk"), rig->Find("run")}) {
+    const Vec3 travel = kForward * clip->groundSpeed * clip->length / float(clip->frames.size() - 1);
+    std::vector<Vec3> before = Posed(*mesh, *rig, clip->frames.front());
+    double slid = 0, travelled = 0;
+    for (size_t frame = 1; frame < clip->frames.size() / 2; ++frame) {
+      const std::vector<Vec3> after = Posed(*mesh, *rig, clip->frames[frame]);
+      for (size_t i = 0; i < after.size(); ++i) {
+        if (std::max(before[i].y, after[i].y) > 0.005f) continue;
+        slid += glm::length(Flattened(after[i] + travel - before[i]));
+        travelled += travel.z;
+      }
+      before = after;
+    }
+    EXPECT_LT(slid / travelled, 0.001) << clip->name;
+  }
+}
+
+}  // namespace
+}  // namespace kessfall::bake
