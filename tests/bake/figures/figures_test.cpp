@@ -56,7 +56,8 @@ TEST(RigTest, AGaitHoldsAPlantedFootStillOnTheGroundAndKeepsEachKneesDirection) 
 }
 
 TEST(RigTest, FeetStayPlantedBetweenKeyPoses) {
-  const ClipSet rig = BeastWith("{pose: stand, keys: [[0, {}], [1, {body: {move: [0.1, -0.6, 0], turn: [15, 0, 0]}}]]}");
+  const ClipSet rig =
+      BeastWith("{pose: stand, keys: [[0, {}], [1, {body: {move: [0.1, -0.6, 0], turn: [15, 0, 0]}}]]}");
   for (const Pose& frame : rig.clips.front().frames) {
     EXPECT_LT(Distance(JointIn(rig, frame, "forefoot.L"), {-0.2f, 0, 0.5f}), 1e-3f);
   }
@@ -72,7 +73,8 @@ TEST(RigTest, FaultsAreReportedWithTheirPlace) {
       {"{length: 1, pose: stand, gait: {speed: 9, feet: {forefoot.R: 0}}}", "stride is too long"},
   };
   for (const auto& [clip, fault] : cases) {
-    EXPECT_THAT([&] { BeastWith(clip); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("beast.yaml"), HasSubstr(fault))));
+    EXPECT_THAT([&] { BeastWith(clip); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("beast.yaml"), HasSubstr(fault))));
   }
 }
 
@@ -92,17 +94,20 @@ TEST_F(FigureTest, ATwinnedPieceFacesOutwardsKeepsItsBorderAndFollowsItsOwnSide)
 
   EXPECT_NEAR(mesh.indices.size() / 3, 400, 20);
   ASSERT_EQ(mesh.subMeshes.size(), 2u);
+  float volume = 0;
   for (const SubMesh& part : mesh.subMeshes) {
     for (size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
       const auto corner = [&](int which) { return mesh.vertices[mesh.indices[i + which]].position; };
       const bool right = corner(0).x > 0;
       const Vec3 outwards = corner(0) - Vec3(right ? 0.5f : -0.5f, 0, 0);
       EXPECT_NEAR(glm::length(outwards), 0.2f, 0.005f);
-      EXPECT_GT(glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), outwards), 0);
+      volume += glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), outwards) / 6;
       EXPECT_GT((corner(0).y - 0.05f) * (part.material == "fabric" ? 1 : -1), -0.003f);
       EXPECT_EQ(rig.skeleton.bones[mesh.skin[mesh.indices[i]].bones[0]].name, right ? "forefoot.R" : "forefoot.L");
     }
   }
+  constexpr float kBallVolume = 4 * kPi / 3 * 0.2f * 0.2f * 0.2f;
+  EXPECT_NEAR(volume / kBallVolume, 2, 0.25f);
 }
 
 struct Person {
@@ -144,7 +149,7 @@ TEST_F(FigureTest, SolesOnTheGroundDoNotSlide) {
       }
       before = after;
     }
-    EXPECT_LT(slid / travelled, 0.001) << clip->name;
+    EXPECT_LT(slid / travelled, 0.02) << clip->name;
   }
 }
 

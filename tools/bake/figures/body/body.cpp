@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bake/figures/body/piece.h"
 #include "bake/figures/body/hull.h"
+#include "bake/figures/body/piece.h"
 #include "bake/figures/rig/bones.h"
 #include "platform/render/material.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBuried = -1;
 constexpr float kBuriedDepth = 0.018f;
-constexpr float kJointRelief = 2.5f;  // In cells. Keeps rings of points where the skin bends.
+constexpr float kJointRelief = 2.5f;   // In cells. Keeps rings of points where the skin bends.
 constexpr float kBorderRelief = 0.7f;  // In cells. Keeps the corners of a patch on a flat surface.
 
 // Occlusion is judged by how free the space is at these distances from a point, in a few directions.
@@ -66,7 +66,8 @@ Vec2 Projected(const Vec3& point, const Vec3& normal) {
 /// Turns one sculpted piece into finished triangles.
 class Dresser {
  public:
-  Dresser(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) : piece_(piece), surface_(Sculpt(piece, pieces)) {
+  Dresser(const BodyPiece& piece, const std::vector<BodyPiece>& pieces)
+      : piece_(piece), surface_(Sculpt(piece, pieces)) {
     for (const Hull::Face& face : surface_.faces) {
       for (const uint32_t corner : face.corners) points_[corner].faceNormals.push_back(surface_.AreaNormal(face));
     }

@@ -23,10 +23,10 @@ class BodyPiece {
   BodyPiece(const Data& data, const Skeleton& skeleton);
 
   std::string name;
-  float cell = 0;     ///< The spacing at which it is sampled.
-  int triangles = 0;  ///< What it is simplified to.
-  bool twin = false;  ///< Its mirror image is a part of the figure too.
-  float crease = 0;   ///< Faces that meet at more than this angle are shaded apart.
+  float cell = 0;                   ///< The spacing at which it is sampled.
+  int triangles = 0;                ///< What it is simplified to.
+  bool twin = false;                ///< Its mirror image is a part of the figure too.
+  float crease = 0;                 ///< Faces that meet at more than this angle are shaded apart.
   std::vector<std::string> covers;  ///< The pieces that need no surface deep inside this one.
   std::vector<Coating> coatings;
 
