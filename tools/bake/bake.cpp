@@ -23,8 +23,8 @@ struct Stage {
 
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
-    {"fonts", BakeFonts},           {"textures", BakeTextures}, {"languages", BakeLanguages}, {"models", BakeModels}, {"figures", BakeFigures},
-    {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"objects", BakeObjects},
+    {"fonts", BakeFonts},     {"textures", BakeTextures},     {"languages", BakeLanguages}, {"models", BakeModels},
+    {"figures", BakeFigures}, {"animations", BakeAnimations}, {"rooms", BakeRooms},         {"objects", BakeObjects},
 };
 
 constexpr std::string_view kTemplateFolders[] = {"templates", "items", "ui"};
