@@ -14,4 +14,4 @@ target_include_directories(platform-libraries SYSTEM INTERFACE ${RUNTIME_INCLUDE
 add_library(bake-libraries INTERFACE)
 target_link_libraries(bake-libraries INTERFACE platform-libraries yaml-cpp meshoptimizer::meshoptimizer embree3
                       flite_cmu_us_awb flite_cmu_us_rms flite_cmu_us_slt flite_cmu_us_kal16 flite_usenglish
-                      flite_cmulex flite)
+                      flite_cmulex flite vorbisenc vorbis ogg)

@@ -10,6 +10,7 @@
 #include "bake/models/models.h"
 #include "bake/objects/objects.h"
 #include "bake/rooms/rooms.h"
+#include "bake/sounds/sounds.h"
 #include "bake/textures/textures.h"
 #include "platform/core/log.h"
 
@@ -23,8 +24,9 @@ struct Stage {
 
 // A stage can read whatever the stages before it have baked.
 constexpr Stage kStages[] = {
-    {"fonts", BakeFonts},     {"textures", BakeTextures},     {"languages", BakeLanguages}, {"models", BakeModels},
-    {"figures", BakeFigures}, {"animations", BakeAnimations}, {"rooms", BakeRooms},         {"objects", BakeObjects},
+    {"fonts", BakeFonts},           {"textures", BakeTextures}, {"sounds", BakeSounds},
+    {"languages", BakeLanguages},   {"models", BakeModels},     {"figures", BakeFigures},
+    {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"objects", BakeObjects},
 };
 
 constexpr std::string_view kTemplateFolders[] = {"templates", "items", "ui"};
