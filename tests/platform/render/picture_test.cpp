@@ -171,9 +171,9 @@ TEST_F(PictureTest, AHaloShowsUnlessAColliderHidesItsLamp) {
 }
 
 TEST_F(PictureTest, TheOverlayIsUntouchedByEffectsAndAPanelStandsInTheWorld) {
-  const auto panel = Spawn("Panel", R"(
+  Spawn("Panel", R"(
     position: [0, 0, 5]
-    Canvas: {panel: [4, 4]}
+    Canvas: {panel: [800, 800]}
     children: {Flag: {Image: {texture: redOverGreen}}})");
   ExpectFlag();
   Spawn("Wall", "{position: [0, 0, 3], MeshRenderer: {mesh: matt}}");
