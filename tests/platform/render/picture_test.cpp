@@ -42,7 +42,8 @@ std::string Hue(const Pixel& pixel) {
 class PictureTest : public EngineTest {
  protected:
   PictureTest() {
-    Content::Add("redOverGreen", Texture{.width = 1, .height = 4, .repeats = false, .pixels = {kRed, kRed, kGreen, kGreen}});
+    Content::Add("redOverGreen",
+                 Texture{.width = 1, .height = 4, .repeats = false, .pixels = {kRed, kRed, kGreen, kGreen}});
     Content::Add("matt", Material());
     Content::Add("lit", Material{.glow = 1});
     Content::Add("flag", Material{.texture = Content::Get<Texture>("redOverGreen"), .glow = 1});
@@ -131,8 +132,8 @@ TEST_F(PictureTest, FogFadesThingsOutAndThenSparesDrawingThem) {
 
 TEST_F(PictureTest, AMonitorKeepsItsPictureUntilItsCameraRendersAgain) {
   const auto flag = Spawn("Flag", "{position: [100, 0, 1.5], MeshRenderer: {mesh: flag}}");
-  const auto security = Spawn("Security", "{position: [100, 0, 0], Camera: {enabled: false, output: texture}}")
-                            ->GetComponent<Camera>();
+  const auto security =
+      Spawn("Security", "{position: [100, 0, 0], Camera: {enabled: false, output: texture}}")->GetComponent<Camera>();
   Spawn("Monitor", "{position: [0, 0, 3], MeshRenderer: {mesh: lit}}")->GetComponent<MeshRenderer>()->texture =
       security->Picture();
   EXPECT_EQ(Hue(Middle()), "black");

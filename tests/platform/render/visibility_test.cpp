@@ -11,15 +11,15 @@ namespace {
 class VisibilityTest : public EngineTest {
  protected:
   Ref<Camera> camera = Spawn("Eye", "{position: [10, 0, 0], rotation: 90, Camera: {}}")->GetComponent<Camera>();
-  Ref<MeshRenderer> box =
-      Spawn("Box", "{position: [15, 0, 0], MeshRenderer: {bounds: {min: -0.5, max: 0.5}}}")->GetComponent<MeshRenderer>();
+  Ref<MeshRenderer> box = Spawn("Box", "{position: [15, 0, 0], MeshRenderer: {bounds: {min: -0.5, max: 0.5}}}")
+                              ->GetComponent<MeshRenderer>();
 };
 
 TEST_F(VisibilityTest, BoundsMustMeetTheFrustum) {
   // At the box's far face, 10.5 away, the view reaches 6.06 up and 10.78 to each side.
   const std::pair<Vec3, bool> cases[] = {
-      {{20, 0, 0}, true},     {{10, 0, 0}, true},      {{9, 0, 0}, false},    {{32.9f, 0, 0}, true},
-      {{33.1f, 0, 0}, false}, {{20, 6.5f, 0}, true},   {{20, 6.6f, 0}, false}, {{20, -6.6f, 0}, false},
+      {{20, 0, 0}, true},     {{10, 0, 0}, true},      {{9, 0, 0}, false},       {{32.9f, 0, 0}, true},
+      {{33.1f, 0, 0}, false}, {{20, 6.5f, 0}, true},   {{20, 6.6f, 0}, false},   {{20, -6.6f, 0}, false},
       {{20, 0, 11.2f}, true}, {{20, 0, 11.4f}, false}, {{20, 0, -11.4f}, false},
   };
   for (const auto& [position, visible] : cases) {
