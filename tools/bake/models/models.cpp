@@ -7,7 +7,7 @@ namespace kessfall::bake {
 namespace {
 
 // Both are shares of the prop's diagonal, so that a key and a gate are shaded alike.
-constexpr float kLongestEdge = 0.4f;
+constexpr float kLongestEdge = 0.5f;
 constexpr float kShadeReach = 0.12f;
 
 Mesh Shaded(const Mesh& plain) {
