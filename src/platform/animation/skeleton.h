@@ -37,8 +37,6 @@ struct Bone {
 };
 
 struct Skeleton {
-  static constexpr size_t kMostBones = 48;
-
   std::vector<Bone> bones;  ///< Parents before their children.
 
   std::optional<int> Find(std::string_view name) const;

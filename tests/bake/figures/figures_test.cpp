@@ -35,7 +35,10 @@ Vec3 JointIn(const ClipSet& rig, const Pose& pose, std::string_view bone) {
 std::vector<Vec3> Posed(const Mesh& mesh, const ClipSet& rig, const Pose& pose) {
   const std::vector<Mat4> matrices = rig.skeleton.SkinMatrices(rig.skeleton.ToFigureSpace(pose));
   std::vector<Vec3> points;
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) points.push_back(PosedPosition(mesh, i, matrices));
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const bool isShadow = rig.skeleton.bones[mesh.skin[i].bones[0]].name.ends_with(".shadow");
+    if (!isShadow) points.push_back(PosedPosition(mesh, i, matrices));
+  }
   return points;
 }
 

@@ -5,6 +5,7 @@
 namespace kessfall::bake {
 namespace {
 
+constexpr size_t kMostBones = 128;  // With a shadow each, they can still be numbered by a byte.
 const std::string kRightSide = ".R";
 const std::string kLeftSide = ".L";
 
@@ -31,8 +32,8 @@ Skeleton ReadSkeleton(const Data& bones) {
       AddBone(skeleton, entry, "");
     }
   }
-  if (skeleton.bones.empty() || skeleton.bones.size() > Skeleton::kMostBones) {
-    bones.Fail("a rig has from 1 to {} bones", Skeleton::kMostBones);
+  if (skeleton.bones.empty() || skeleton.bones.size() > kMostBones) {
+    bones.Fail("a rig has from 1 to {} bones", kMostBones);
   }
   return skeleton;
 }

@@ -104,12 +104,23 @@ AnimationClip BuildClip(const Data& data, const Data& poses, const Skeleton& ske
   return clip;
 }
 
+/// A bone that stays flat on the ground below another. It has no parent, so that no blend of clips can tilt it.
+void AddShadowBone(ClipSet& set, const Data& caster) {
+  Skeleton& skeleton = set.skeleton;
+  const int above = BoneNamed(skeleton, caster.AsText(), caster);
+  for (AnimationClip& clip : set.clips) {
+    for (Pose& frame : clip.frames) frame.push_back({Flattened(skeleton.ToFigureSpace(frame)[above].position)});
+  }
+  skeleton.bones.push_back({.name = caster.AsText() + ".shadow", .joint = Flattened(skeleton.bones[above].joint)});
+}
+
 }  // namespace
 
 ClipSet BuildRig(const Data& rig) {
-  rig.AllowKeys({"bones", "poses", "clips"});
+  rig.AllowKeys({"bones", "shadows", "poses", "clips"});
   ClipSet set{ReadSkeleton(rig.At("bones"))};
   for (const Data& clip : rig["clips"].Entries()) set.clips.push_back(BuildClip(clip, rig["poses"], set.skeleton));
+  for (const Data& caster : rig["shadows"].Items()) AddShadowBone(set, caster);
   return set;
 }
 
