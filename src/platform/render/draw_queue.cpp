@@ -43,7 +43,7 @@ DrawQueue DrawQueue::ForRehearsal(MeshLayouts& layouts) {
   return queue;
 }
 
-void DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
+std::span<const Vertex> DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
                         const SurfaceOf& surfaceOf) {
   const MeshLayout& layout = layouts_.Get(mesh, [](const Mesh& loaded) { return MeshLayout(loaded); });
   const Mat4& matrix = renderer.Owner().WorldMatrix();
@@ -60,6 +60,7 @@ void DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::
     items_.push_back({surface, &renderer, matrix, bounds, whole, mesh, layout.lightMap, firstVertex, subMesh.firstIndex,
                       subMesh.indexCount});
   }
+  return posed ? std::span<const Vertex>(vertices_).subspan(firstVertex) : mesh->vertices;
 }
 
 void DrawQueue::AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners) {

@@ -78,7 +78,9 @@ class DrawQueue {
   /// In view, and not lost in the fog.
   bool Shows(const Surface& surface, const Bounds& bounds) const;
 
-  void AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
+  /// Each skin matrix takes a bone's vertices from where they were built to where they are; with none, the mesh stays
+  /// as built. Gives the vertices as posed, which hold until more is added.
+  std::span<const Vertex> AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
                const SurfaceOf& surfaceOf);
   /// Four corners for each quad, clockwise, in the world.
   void AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners);

@@ -4,11 +4,13 @@
 #include "platform/render/draw_queue.h"
 #include "platform/render/light_dimmer.h"
 #include "platform/render/quads.h"
+#include "platform/render/soft_disc.h"
 
 namespace kessfall {
 namespace {
 
-constexpr int kHaloPixels = 128;
+/// A bright heart with a long, faint skirt.
+constexpr float kHaloPeak = 14;
 /// The light at the heart of a halo of intensity 1.
 constexpr float kHaloGlow = 0.45f;
 /// Lines of sight end this far before the lamp, clear of its own fitting.
@@ -17,24 +19,12 @@ constexpr float kClearance = 0.45f;
 constexpr float kSightOffsets[] = {-0.2f, -0.07f, 0.07f, 0.2f};
 constexpr LayerMask kOccluders = Physics::kRayLayers.Without(Layer::kPlayer);
 
-/// A bright heart with a long, faint skirt.
-Texture MakeHalo() {
-  Texture texture{.width = kHaloPixels, .height = kHaloPixels, .repeats = false};
-  for (int i = 0; i < kHaloPixels * kHaloPixels; ++i) {
-    const Vec2 place = (Vec2(i % kHaloPixels, i / kHaloPixels) + 0.5f) / (kHaloPixels / 2.0f) - 1.0f;
-    const float squared = glm::dot(place, place);
-    const float rim = Clamp01(1 - squared);
-    texture.pixels.emplace_back(255, 255, 255, 255 * rim * rim / (1 + 14 * squared));
-  }
-  return texture;
-}
-
 }  // namespace
 
 KESSFALL_COMPONENT(LensFlare);
 
 void LensFlare::Submit(DrawQueue& queue) const {
-  static const auto kHalo = Asset<Texture>::Make("halo", MakeHalo());
+  static const auto kHalo = Asset<Texture>::Make("halo", SoftDisc(kHaloPeak));
   Surface surface({.texture = kHalo, .color = tint, .blend = Blend::kAdditive, .glow = kHaloGlow * intensity});
   surface.onTop = true;
   surface.lit = false;

@@ -17,12 +17,7 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(DrawQueue& queue) const {
-  if (!mesh || !queue.Sees(mesh->bounds.Transformed(Owner().WorldMatrix()))) return;
-  const auto skinMatrices = queue.IsRehearsal() ? std::span<const Mat4>() : SkinMatrices();
-  queue.AddMesh(*this, mesh, skinMatrices, [this](const SubMesh& subMesh, const Material& own) {
-    const Asset<Material>* replacement = Replacement(subMesh);
-    return Surface(replacement ? **replacement : own, texture);
-  });
+  if (MayShowIn(queue)) SubmitMesh(queue, {});
 }
 
 void MeshRenderer::Describe(Fields& fields) {
@@ -32,6 +27,17 @@ void MeshRenderer::Describe(Fields& fields) {
   fields.Optional("material", material);
   fields.Optional("texture", texture);
   fields.Optional("bounds", bounds);
+}
+
+bool MeshRenderer::MayShowIn(const DrawQueue& queue) const {
+  return mesh && queue.Sees(mesh->bounds.Transformed(Owner().WorldMatrix()));
+}
+
+std::span<const Vertex> MeshRenderer::SubmitMesh(DrawQueue& queue, std::span<const Mat4> skinMatrices) const {
+  return  queue.AddMesh(*this, mesh, skinMatrices, [this](const SubMesh& subMesh, const Material& own) {
+    const Asset<Material>* replacement = Replacement(subMesh);
+    return Surface(replacement ? **replacement : own, texture);
+  });
 }
 
 const Asset<Material>* MeshRenderer::Replacement(const SubMesh& subMesh) const {

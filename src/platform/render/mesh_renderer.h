@@ -27,9 +27,12 @@ class MeshRenderer : public Renderer {
   void Submit(DrawQueue& queue) const override;
   void Describe(Fields& fields) override;
 
+ protected:
+  bool MayShowIn(const DrawQueue& queue) const;
+  /// As `DrawQueue::AddMesh`.
+  std::span<const Vertex> SubmitMesh(DrawQueue& queue, std::span<const Mat4> skinMatrices) const;
+
  private:
-  /// For each bone, what takes a vertex from where it was built to where it is; none for the mesh as built.
-  virtual std::span<const Mat4> SkinMatrices() const { return {}; }
   /// Null if the mesh's own material stands.
   const Asset<Material>* Replacement(const SubMesh& subMesh) const;
 };

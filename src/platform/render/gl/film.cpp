@@ -3,8 +3,8 @@
 namespace kessfall::gl {
 namespace {
 
-/// Makes up for what the shoulder takes from the middle tones.
-constexpr float kExposure = 1.35f;
+/// Makes up for what the toe and the shoulder take from the middle tones.
+constexpr float kExposure = 1.5f;
 const Vec3 kLuminance{0.3f, 0.55f, 0.15f};
 
 }  // namespace
@@ -23,7 +23,7 @@ vec3 Develop(vec3 light) {
   // What is brighter than white spills into the other channels, so that the heart of a coloured lamp burns white.
   light += 0.12 * max(max(light.r, max(light.g, light.b)) - 1.5, 0.0);
   light *= inversesqrt(1.0 + light * light);
-  return mix(light, sqrt(light), 1.135);  // Within a few steps of the sRGB curve.
+  return mix(light, sqrt(light), 0.92);  // 1.135 would match sRGB; less deepens the shadows.
 }
 
 // Up to half a step either way, in a pattern that the eye averages away: dark gradients show no bands.

@@ -12,7 +12,7 @@ namespace kessfall::gl {
 namespace {
 
 /// Less gloss than this can't be seen, and isn't paid for.
-constexpr float kLeastGloss = 0.2f;
+constexpr float kLeastGloss = 0.3f;
 /// Far enough away for a directional light's rays to be parallel.
 constexpr float kSunDistance = 1e5f;
 

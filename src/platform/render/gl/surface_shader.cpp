@@ -85,7 +85,7 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
 
 #if GLOSS
   grazing *= grazing;
-  sheen *= gloss * grain * (0.35 + 2.2 * grazing * grazing) * (0.3 + gloss);
+  sheen *= gloss * grain * (0.7 + 7.0 * grazing * grazing) * (0.3 + gloss);
 #endif
 #if !LIGHT_MAP
   diffuse += ambient * (0.3 * facing.y);  // More comes from above than from below, which keeps shapes readable.
