@@ -10,9 +10,9 @@ namespace kessfall {
 namespace {
 
 /// A bright heart with a long, faint skirt.
-constexpr float kHaloPeak = 14;
+constexpr float kHaloPeak = 6;
 /// The light at the heart of a halo of intensity 1.
-constexpr float kHaloGlow = 0.45f;
+constexpr float kHaloGlow = 0.3f;
 /// Lines of sight end this far before the lamp, clear of its own fitting.
 constexpr float kClearance = 0.45f;
 /// They are spread across the lamp, so that an edge hides it by degrees.

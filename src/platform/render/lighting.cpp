@@ -14,7 +14,7 @@ namespace {
 constexpr float kBounce = 0.16f;
 /// What a light gives to a surface, averaged over every way that the surface may face.
 constexpr float kAverageIncidence = 0.25f;
-constexpr float kFocusDistance = 4;
+constexpr float kFocusDistance = 6;
 /// A light starts to fade once it is less than this many times as strong as the best one left out.
 constexpr float kFadeMargin = 1.4f;
 

@@ -61,10 +61,7 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
   vec3 facing = normalize(gl_FrontFacing ? normal : -normal);
   sheen = vec3(0.0);
 #if GLOSS
-  float incidence = dot(facing, toEye);
-  vec3 mirrored = 2.0 * incidence * facing - toEye;
-  float grazing = 1.0 - clamp(incidence, 0.0, 1.0);
-  float tightness = 6.0 + 150.0 * gloss * gloss * grain;
+  float tightness = 3.0 + 110.0 * gloss * gloss * grain;
 #endif
 
   for (int i = 0; i < LIGHTS; ++i) {
@@ -78,14 +75,19 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
     float cosine = dot(facing, toLight);
     diffuse += lightColors[i].rgb * (lightColors[i].a * share * max(cosine, 0.0));
 #if GLOSS
-    float lobe = 1.0 / (1.0 + tightness * (1.0 - dot(mirrored, toLight)));
-    sheen += lightColors[i].rgb * (share * lobe * lobe * clamp(cosine * 6.0, 0.0, 1.0));
+    // The lamp is mirrored as if it hung half as high; its true image would lie at the player's feet, out of sight.
+    vec3 between = toEye + (toLight - 0.5 * cosine * facing) * inversesqrt(1.0 - 0.75 * cosine * cosine);
+    float aligned = dot(between, facing);
+    aligned *= aligned;
+    float lobe = aligned / (aligned + tightness * (dot(between, between) - aligned) + 1e-5);
+    // An image fades far more slowly with distance than the light that falls on a surface.
+    sheen += lightColors[i].rgb * (lobe * lobe * clamp(cosine * 6.0, 0.0, 1.0) * max(1.0 - 0.5 * reach, 0.0));
 #endif
   }
 
 #if GLOSS
-  grazing *= grazing;
-  sheen *= gloss * grain * (0.7 + 7.0 * grazing * grazing) * (0.3 + gloss);
+  float grazing = 1.0 - clamp(dot(facing, toEye), 0.0, 1.0);
+  sheen *= gloss * gloss * grain * (0.25 + 2.2 * grazing * grazing);
 #endif
 #if !LIGHT_MAP
   diffuse += ambient * (0.3 * facing.y);  // More comes from above than from below, which keeps shapes readable.
