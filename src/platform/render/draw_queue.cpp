@@ -43,8 +43,8 @@ DrawQueue DrawQueue::ForRehearsal(MeshLayouts& layouts) {
   return queue;
 }
 
-std::span<const Vertex> DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
-                        const SurfaceOf& surfaceOf) {
+std::span<const Vertex> DrawQueue::AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh,
+                                           std::span<const Mat4> skinMatrices, const SurfaceOf& surfaceOf) {
   const MeshLayout& layout = layouts_.Get(mesh, [](const Mesh& loaded) { return MeshLayout(loaded); });
   const Mat4& matrix = renderer.Owner().WorldMatrix();
   const bool posed = !skinMatrices.empty() && !mesh->skin.empty();

@@ -81,7 +81,7 @@ class DrawQueue {
   /// Each skin matrix takes a bone's vertices from where they were built to where they are; with none, the mesh stays
   /// as built. Gives the vertices as posed, which hold until more is added.
   std::span<const Vertex> AddMesh(const Renderer& renderer, const Asset<Mesh>& mesh, std::span<const Mat4> skinMatrices,
-               const SurfaceOf& surfaceOf);
+                                  const SurfaceOf& surfaceOf);
   /// Four corners for each quad, clockwise, in the world.
   void AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners);
   void RemoveItemsThatShow(const Asset<Texture>& texture);

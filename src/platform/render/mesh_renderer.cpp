@@ -34,7 +34,7 @@ bool MeshRenderer::MayShowIn(const DrawQueue& queue) const {
 }
 
 std::span<const Vertex> MeshRenderer::SubmitMesh(DrawQueue& queue, std::span<const Mat4> skinMatrices) const {
-  return  queue.AddMesh(*this, mesh, skinMatrices, [this](const SubMesh& subMesh, const Material& own) {
+  return queue.AddMesh(*this, mesh, skinMatrices, [this](const SubMesh& subMesh, const Material& own) {
     const Asset<Material>* replacement = Replacement(subMesh);
     return Surface(replacement ? **replacement : own, texture);
   });
