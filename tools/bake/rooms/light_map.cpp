@@ -158,12 +158,16 @@ class Surroundings {
     const Mat3 frame(axes.right, axes.up, spot.normal);
     const float share = 1.0f / rays;
     View view;
-    float buried = 0;
+    float buried = 0, unknown = 0;
     for (int i = firstRay; i < firstRay + rays; ++i) {
       const Vec3 direction = frame * directions_[i];
       const auto hit = scene_.Cast(spot.position + spot.normal * kRayLift, direction);
       if (!hit) {
-        if (direction.y > 0) view.light += sky_ * share;
+        if (direction.y > 0 && sky_ != Vec3(0)) {
+          view.light += sky_ * share;
+        } else {
+          unknown += share;
+        }
         continue;
       }
       view.openness -= Clamp01(1 - hit->distance / kContactReach) * share;
@@ -173,6 +177,8 @@ class Surroundings {
         return std::nullopt;
       }
     }
+    // Beyond an open end the place goes on much as it is here. Taking it for black would leave a dark seam.
+    view.light /= 1 - std::min(unknown, 0.5f);
     return view;
   }
 
