@@ -2,9 +2,12 @@
 #include <algorithm>
 
 #include "bake/rooms/room_views.h"
+#include "creatures/way_point.h"
 #include "drive/command.h"
 #include "drive/contact_sheet.h"
 #include "drive/pictures.h"
+#include "facility/tags.h"
+#include "platform/navigation/navigation.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -19,12 +22,34 @@ constexpr int kOverviewColumns = 3;
 /// A plan is a view from so far above that it has hardly any perspective.
 constexpr float kPlanDistance = 150;
 constexpr float kPlanDepth = 16;
-constexpr Color kPlanAmbient = Color::Bytes(130, 130, 130);
+constexpr Color kPlanAmbient = Color::Bytes(95, 95, 95);
 
 struct Tour {
   std::vector<LabelledPicture> pictures;
   DrawCounts most;
+  std::vector<std::string> unreachable;
 };
+
+bool IsDoorMarker(const GameObject* object) {
+  return object->HasTag(tags::kDoor1Spawn) || object->HasTag(tags::kDoor2Spawn);
+}
+
+/// The room's doorways and way points that can't be walked to from its first doorway.
+std::vector<std::string> Unreachable(const GameObject& room) {
+  constexpr float kNearEnough = 1.2f;
+  std::vector<std::string> names;
+  const auto entrance = std::ranges::find_if(room.Children(), IsDoorMarker);
+  if (entrance == room.Children().end()) return names;
+  Navigation::Build();
+  for (const GameObject* goal : room.Children()) {
+    if (!IsDoorMarker(goal) && !goal->HasTag(tags::kStatuePoint) && !goal->GetComponent<NTFWayPoint>()) continue;
+    const NavPath path = Navigation::FindPath((*entrance)->Position(), goal->Position(), Navigation::Obstacles::kIgnore);
+    if (path.status != PathStatus::kComplete || Distance(path.corners.back(), goal->Position()) > kNearEnough) {
+      names.push_back(goal->Name());
+    }
+  }
+  return names;
+}
 
 void AimAtPlan(Camera& camera, const RoomViews::View& view) {
   camera.Owner().SetPose(view.position + kUp * kPlanDistance, Euler(90, 0, 0));
@@ -53,7 +78,7 @@ Tour TourOf(const std::string& room, Driver& driver) {
   const Ref<GameObject> object = Instantiate(Content::Get<Template>(room), Vec3(0));
   object->SetActive(true);
 
-  Tour tour;
+  Tour tour{.unreachable = Unreachable(*object)};
   for (const RoomViews::View& view : views->views) {
     const Ref<GameObject> eye = CreateObject("Eye", object);
     (view.planWidth > 0 ? AimAtPlan : AimAtEyeLevel)(*eye->AddComponent<Camera>(), view);
@@ -68,7 +93,7 @@ Tour TourOf(const std::string& room, Driver& driver) {
 
 Json Save(const Tour& tour, const std::string& path) {
   SavePicture(ContactSheet(tour.pictures, tour.pictures.size() > 4 ? 3 : 2), path);
-  return {{"drawCalls", tour.most.drawCalls}, {"triangles", tour.most.triangles}};
+  return {{"drawCalls", tour.most.drawCalls}, {"triangles", tour.most.triangles}, {"unreachable", tour.unreachable}};
 }
 
 /// "NAME FILE".

@@ -23,8 +23,8 @@ constexpr int kGatherRays = 16;
 /// A patch too thin for that looks the same ways throughout, and in more of them.
 constexpr int kThinGatherRays = 24;
 constexpr int kBounceSmoothing = 4;
-/// One bounce has to stand for all the later ones as well.
-constexpr float kBounceGain = 1.15f;
+/// Less than is real, to keep it dark between the lamps.
+constexpr float kBounceGain = 0.85f;
 /// Keeps the odd ray that finds the bright spot next to a lamp from leaving a blotch.
 constexpr float kBrightestBounce = 1.2f;
 /// A spot that sees this share of back faces is inside something.

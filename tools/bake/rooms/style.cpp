@@ -20,6 +20,7 @@ void Ribs::Describe(Fields& fields) {
   fields.Required("width", width);
   fields.Optional("depth", depth);
   fields.Optional("beam", beam);
+  fields.Optional("atEnds", atEnds);
   fields.Required("finish", finish);
 }
 

@@ -32,6 +32,7 @@ struct Ribs {
   float width = 0;
   float depth = 0;  ///< Of the pilasters; 0 for none.
   float beam = 0;   ///< How far the beams hang down; 0 for none.
+  bool atEnds = false;  ///< Half a rib at each open end too, to hide where one tile's light meets the next one's.
   Finish finish;
 
   void Describe(Fields& fields);

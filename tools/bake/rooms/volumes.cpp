@@ -116,8 +116,11 @@ std::vector<Volume> VolumePlan::BuildRibs(const Space& space) const {
   if (!local_.style.ribs) return ribs;
   for (const Vec3& axis : {kRight, kForward}) {
     const float length = glm::dot(box_.Size(), axis);
-    const int bays = RoundToInt(length / local_.style.ribs->every);
-    for (int i = 1; i < bays; ++i) AddRib(space, axis * (length * i / bays - length / 2), axis, ribs);
+    const int bays = std::max(1, RoundToInt(length / local_.style.ribs->every));
+    const auto hasEndRib = [&](const Vec3& end) { return local_.style.ribs->atEnds && std::ranges::count(local_.open, end); };
+    for (int i = hasEndRib(-axis) ? 0 : 1; i < bays + hasEndRib(axis); ++i) {
+      AddRib(space, axis * (length * i / bays - length / 2), axis, ribs);
+    }
   }
   return ribs;
 }
