@@ -43,7 +43,9 @@ class RoomsTest : public EngineTest {
 float AirIn(const Mesh& mesh) {
   float volume = 0;
   for (uint32_t i = 0; i < mesh.indices.size() / 3; ++i) {
-    volume -= glm::determinant(Mat3(CornerOf(mesh, i, 0).position, CornerOf(mesh, i, 1).position, CornerOf(mesh, i, 2).position)) / 6;
+    volume -= glm::determinant(
+                  Mat3(CornerOf(mesh, i, 0).position, CornerOf(mesh, i, 1).position, CornerOf(mesh, i, 2).position)) /
+              6;
   }
   return volume;
 }
@@ -118,7 +120,9 @@ TEST_F(RoomsTest, APartAgainstASurfaceLiesOnItAndFacesTheRoom) {
   const std::pair<const char*, Vec3> kCases[] = {{"west", kRight}, {"north", -kForward}, {"down", kUp}, {"up", -kUp}};
   for (const auto& [side, normal] : kCases) {
     const Mesh mesh = Build(fmt::format("volumes: [{{min: -2, max: 2}}], props: [{{picture: 1, material: clear, at: 0, "
-                                        "against: {}}}]", side)).seen;
+                                        "against: {}}}]",
+                                        side))
+                          .seen;
     const Vertex& corner = CornerOf(mesh, 0, 0);
     EXPECT_LT(Distance(corner.normal, normal), 1e-3f) << side;
     EXPECT_NEAR(glm::dot(corner.position, normal), -1.985f, 1e-3f) << side;
@@ -137,14 +141,17 @@ TEST_F(RoomsTest, FaultsNameTheirLine) {
       {"stairs: [\n{bottom: 0, top: [0, 4, 2], width: 2}]", "climb"},
   };
   for (const auto& fault : kCases) {
-    EXPECT_THAT([&] { Build(fault.first); }, ThrowsMessage<ContentError>(AllOf(HasSubstr("room.yaml:2"), HasSubstr(fault.second))));
+    EXPECT_THAT([&] { Build(fault.first); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("room.yaml:2"), HasSubstr(fault.second))));
   }
   EXPECT_THAT([&] { Build("exits: [{side: east}], volumes: [{min: -4, max: 4}]"); },
               ThrowsMessage<ContentError>(AllOf(HasSubstr("room.yaml:1"), HasSubstr("east exit opens on nothing"))));
 }
 
 TEST_F(RoomsTest, ObjectsAndViewsHaveNoBearingOnTheLight) {
-  const auto inputs = [&](const std::string& more) { return HashOf(Blueprint("volumes: [{min: 0, max: 4}], " + more)).Value(); };
+  const auto inputs = [&](const std::string& more) {
+    return HashOf(Blueprint("volumes: [{min: 0, max: 4}], " + more)).Value();
+  };
   EXPECT_EQ(inputs(""), inputs("object: {tag: start}, views: [{at: 1, look: 2}]"));
   EXPECT_NE(inputs(""), inputs("lightMap: 64"));
 }
@@ -176,7 +183,8 @@ TEST_F(RoomsTest, LampsFadeAsInTheRendererCastShadowsAndStopAtWalls) {
   const auto room = [&](const char* finish) {
     return Build(fmt::format(R"(
       volumes: [{{min: [-4, 0, -3], max: [4, 4, 3], finish: {0}}}, {{min: [4.5, 0, -3], max: [7, 4, 3]}}],
-      props: [{{light: "#ffffff", at: [0, 3, 0], range: 9}}, {{box: [1, 0.1, 2], at: [1.1, 2, 0], material: {0}}}])", finish));
+      props: [{{light: "#ffffff", at: [0, 3, 0], range: 9}}, {{box: [1, 0.1, 2], at: [1.1, 2, 0], material: {0}}}])",
+                             finish));
   };
   const LitRoom black(room("coal")), white(room("plain"));
   EXPECT_NEAR(black.At(-1, 0).r, LightFalloff(std::sqrt(10.0f), 9) * 3 / std::sqrt(10.0f), 0.03f);
@@ -189,8 +197,9 @@ TEST_F(RoomsTest, LampsFadeAsInTheRendererCastShadowsAndStopAtWalls) {
 }
 
 TEST_F(RoomsTest, TheSkyShinesOnlyWhereTheRoomIsOpen) {
-  const LitRoom yard(Build("volumes: [{min: [-8, 0, -8], max: [4, 1, 8], open: [up]}, {min: [5, 0, 0], max: [8, 3, 3]}]"),
-                     {.color = kWhite});
+  const LitRoom yard(
+      Build("volumes: [{min: [-8, 0, -8], max: [4, 1, 8], open: [up]}, {min: [5, 0, 0], max: [8, 3, 3]}]"),
+      {.color = kWhite});
   EXPECT_NEAR(yard.At(-2, 0).r, 1, 0.08f);
   EXPECT_EQ(yard.At(6, 1).r, 0);
 }

@@ -43,7 +43,8 @@ std::vector<std::string> Unreachable(const GameObject& room) {
   Navigation::Build();
   for (const GameObject* goal : room.Children()) {
     if (!IsDoorMarker(goal) && !goal->HasTag(tags::kStatuePoint) && !goal->GetComponent<NTFWayPoint>()) continue;
-    const NavPath path = Navigation::FindPath((*entrance)->Position(), goal->Position(), Navigation::Obstacles::kIgnore);
+    const NavPath path =
+        Navigation::FindPath((*entrance)->Position(), goal->Position(), Navigation::Obstacles::kIgnore);
     if (path.status != PathStatus::kComplete || Distance(path.corners.back(), goal->Position()) > kNearEnough) {
       names.push_back(goal->Name());
     }

@@ -30,8 +30,8 @@ struct Moulding {
 struct Ribs {
   float every = 0;
   float width = 0;
-  float depth = 0;  ///< Of the pilasters; 0 for none.
-  float beam = 0;   ///< How far the beams hang down; 0 for none.
+  float depth = 0;      ///< Of the pilasters; 0 for none.
+  float beam = 0;       ///< How far the beams hang down; 0 for none.
   bool atEnds = false;  ///< Half a rib at each open end too, to hide where one tile's light meets the next one's.
   Finish finish;
 

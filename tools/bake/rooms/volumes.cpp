@@ -117,7 +117,9 @@ std::vector<Volume> VolumePlan::BuildRibs(const Space& space) const {
   for (const Vec3& axis : {kRight, kForward}) {
     const float length = glm::dot(box_.Size(), axis);
     const int bays = std::max(1, RoundToInt(length / local_.style.ribs->every));
-    const auto hasEndRib = [&](const Vec3& end) { return local_.style.ribs->atEnds && std::ranges::count(local_.open, end); };
+    const auto hasEndRib = [&](const Vec3& end) {
+      return local_.style.ribs->atEnds && std::ranges::count(local_.open, end);
+    };
     for (int i = hasEndRib(-axis) ? 0 : 1; i < bays + hasEndRib(axis); ++i) {
       AddRib(space, axis * (length * i / bays - length / 2), axis, ribs);
     }
