@@ -1,5 +1,6 @@
 #include "facility/level_hub.h"
 
+#include "platform/core/strings.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"
 
@@ -11,6 +12,7 @@ void RoomTemplates::Describe(Fields& fields) {
   fields.Required("Generator", Generator);
   fields.Optional("input", input);
   fields.Optional("roomSprites", roomSprites);
+  fields.Optional("zrn294", zrn294);
 
   fields.State("GeneratorSeed", GeneratorSeed);
   fields.State("originalSeed", originalSeed);
@@ -42,6 +44,15 @@ void RoomTemplates::Start() {
   keyfailed = SoundContainer::GetClip("SFX/Interact/KeycardUse2.ogg");
   pressed = SoundContainer::GetClip("SFX/Interact/Button.ogg");
   open173 = SoundContainer::GetClip("SFX/Door/DoorOpenFast.ogg");
+}
+
+const ZRN294CupsType* RoomTemplates::getCup(std::string_view searchName) const {
+  for (const ZRN294CupsType& drink : zrn294) {
+    for (const std::string& name : drink.names) {
+      if (EqualIgnoringCase(name, searchName)) return &drink;
+    }
+  }
+  return nullptr;
 }
 
 void RoomTemplates::ShowTextTime(const std::string& text, float delay) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/drink.h"
 #include "facility/grid.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/behaviour.h"
@@ -34,6 +35,8 @@ class RoomTemplates : public Behaviour {
   bool toZone2 = false;      ///< The voice at the heavy zone's entrance has spoken.
   bool console_used = false;
 
+  std::vector<ZRN294CupsType> zrn294;  ///< The drinks that the dispenser knows.
+
   int roomsCount = 0;
   int roomsFounded = 0;  ///< Rooms that the player has been in.
   int itemsRefined = 0;
@@ -47,6 +50,9 @@ class RoomTemplates : public Behaviour {
   Ref<GameObject> input;                     ///< The on-screen controls.
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.
   Asset<AudioClip> failed, keyentered, keyfailed, pressed, open173;
+
+  /// The first drink that answers to the name; null if none does.
+  const ZRN294CupsType* getCup(std::string_view searchName) const;
 
   /// Shows a hint, already localised, for five seconds. An earlier hint's time running out clears it too.
   void ShowText(const std::string& text) { ShowTextTime(text, 5); }

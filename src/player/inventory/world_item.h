@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "platform/content/content.h"
+#include "platform/render/texture.h"
+#include "platform/scene/behaviour.h"
+
+namespace kessfall {
+
+/// Where an item goes when it is used. Save files hold these numbers.
+enum Slot : int { kNoSlot = 0, kWornSlot = 1, kHeldSlot = 2 };
+
+/// Something in the world that the player can pick up, or that answers to the attempt.
+class ItemScript : public Behaviour {
+ public:
+  std::string prefab;    ///< The item's id, which is also the name of its template.
+  std::string itemText;  ///< A plain name, the same in every language.
+  int s = kNoSlot;       ///< Its `Slot`.
+  int ItemInt = 0;       ///< Its code in that slot.
+  std::string img;       ///< For a "screen", the picture to show. With none, it is a place to save at.
+  Asset<Texture> spr;    ///< Its picture in a cell.
+  float usedis = 2;      ///< Within this, it gets the marker when another item has been picked up.
+  int pickSound = 0;
+  int itemState = 0;  ///< A device's charge.
+  bool ignoreTrigger = false;
+
+  bool canuse = false;        ///< The player is in reach.
+  Ref<GameObject> cantTouch;  ///< While this exists, the item is out of bounds.
+
+  /// Lowers it onto whatever is not far below.
+  void CheckGround() const;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Start() override;
+  void ShareChargeWithSave();
+};
+
+/// Marks what a new game places. A restore brings its own, and removes these.
+class StartItems : public Component {
+ public:
+  void Delete() const;
+};
+
+}  // namespace kessfall
