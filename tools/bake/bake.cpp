@@ -9,6 +9,7 @@
 #include "bake/languages/languages.h"
 #include "bake/models/models.h"
 #include "bake/objects/objects.h"
+#include "bake/pictures/pictures.h"
 #include "bake/rooms/rooms.h"
 #include "bake/sounds/sounds.h"
 #include "bake/textures/textures.h"
@@ -26,7 +27,7 @@ struct Stage {
 constexpr Stage kStages[] = {
     {"fonts", BakeFonts},           {"textures", BakeTextures}, {"sounds", BakeSounds},
     {"languages", BakeLanguages},   {"models", BakeModels},     {"figures", BakeFigures},
-    {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"objects", BakeObjects},
+    {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"pictures", BakePictures}, {"objects", BakeObjects},
 };
 
 constexpr std::string_view kTemplateFolders[] = {"templates", "items", "ui"};
