@@ -14,6 +14,9 @@ constexpr float kLift = 0.01f;
 
 Vec3 Rgb(const Color& color) { return color.ToLinear(); }
 
+/// Rolls bright light off towards white, as the renderer does.
+Vec3 Developed(const Vec3& light) { return light / glm::sqrt(1.0f + light * light); }
+
 /// Offsets the samples of a pixel from its neighbours', so that too few of them give fine grain and not bands.
 Vec2 PixelShift(int x, int y) { return SpreadPoint(x + 89 * y); }
 
@@ -39,7 +42,7 @@ class Tracer {
       const float fog = look_.fog ? Clamp01((distance - look_.fog->start) / (look_.fog->end - look_.fog->start)) : 0;
       const bool adds = point->material->blend == Blend::kAdditive;
       const Vec3 light = Lerp(Shade(*point, direction, chance), adds ? Vec3(0) : fogColor_, fog);
-      seen += Vec4(1.0f - glm::exp(light * (-kFilmSpeed * look_.exposure)), !adds) * share;
+      seen += Vec4(Developed(light * (kFilmSpeed * look_.exposure)), !adds) * share;
     }
     return seen;
   }

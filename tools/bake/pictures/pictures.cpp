@@ -1,5 +1,6 @@
 #include "bake/pictures/pictures.h"
 
+#include "bake/geometry/appearance.h"
 #include "bake/pictures/exposure.h"
 
 namespace kessfall::bake {
@@ -18,10 +19,7 @@ Look ReadLook(Data picture) {
 
 Hash InputsOf(const Data& picture, const Subject& subject, const Oven& oven) {
   Hash inputs = HashOf(picture, subject.mesh, subject.lights, oven.Version<Texture>(subject.mesh.lightMap));
-  for (const SubMesh& part : subject.mesh.subMeshes) {
-    const Asset<Texture>& texture = Content::Get<Material>(part.material)->texture;
-    inputs.Add(oven.Version<Material>(part.material), texture ? oven.Version<Texture>(texture.Name()) : 0);
-  }
+  for (const SubMesh& part : subject.mesh.subMeshes) inputs.Add(AppearanceOf(part.material, oven));
   return inputs;
 }
 

@@ -1,5 +1,6 @@
 #include "bake/rooms/rooms.h"
 
+#include "bake/geometry/appearance.h"
 #include "bake/rooms/blueprint.h"
 #include "bake/rooms/light_map.h"
 #include "bake/rooms/room_model.h"
@@ -77,10 +78,7 @@ void Light(const Room& room, const Props& props, Outputs& out) {
 /// Light bounces off materials in their colour, so it depends on all that the room shows.
 Hash MaterialVersions(const RoomSummary& summary, const Oven& oven) {
   Hash hash;
-  for (const std::string& name : summary.materials) {
-    const Asset<Texture>& texture = Content::Get<Material>(name)->texture;
-    hash.Add(oven.Version<Material>(name), texture ? oven.Version<Texture>(texture.Name()) : 0);
-  }
+  for (const std::string& name : summary.materials) hash.Add(AppearanceOf(name, oven));
   return hash;
 }
 
