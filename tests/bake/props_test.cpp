@@ -71,6 +71,15 @@ lamp:
   EXPECT_EQ(model.lights[0].direction, kRight);
 }
 
+TEST_F(PropsTest, AMirroredPictureStillReadsFromLeftToRight) {
+  const Mesh mesh = Build("{parts: [{picture: [2, 1]}], at: [0, 0, -5], mirror: z}").mesh;
+  ASSERT_EQ(mesh.vertices.size(), 8u);
+  for (const Vertex& vertex : mesh.vertices) {
+    const Vec3 readersRight = glm::cross(kUp, -vertex.normal);
+    EXPECT_EQ(vertex.uv.x, glm::dot(vertex.position, readersRight) > 0 ? 1 : 0);
+  }
+}
+
 TEST_F(PropsTest, TheFingerprintFollowsNestedProps) {
   const auto fingerprint = [](const std::string& leg, const std::string& other) {
     Props props = Library("{table: {parts: [{parts: [{prop: leg}]}]}, leg: {parts: [{block: " + leg +

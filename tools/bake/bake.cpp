@@ -27,7 +27,8 @@ struct Stage {
 constexpr Stage kStages[] = {
     {"fonts", BakeFonts},           {"textures", BakeTextures}, {"sounds", BakeSounds},
     {"languages", BakeLanguages},   {"models", BakeModels},     {"figures", BakeFigures},
-    {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"pictures", BakePictures}, {"objects", BakeObjects},
+    {"animations", BakeAnimations}, {"rooms", BakeRooms},       {"pictures", BakePictures},
+    {"objects", BakeObjects},
 };
 
 constexpr std::string_view kTemplateFolders[] = {"templates", "items", "ui"};

@@ -54,8 +54,7 @@ ModelLight ReadLight(const Data& part) {
 /// Builds parts, handing each the finish of the group or prop around it.
 class Assembler {
  public:
-  explicit Assembler(const Props& props, Finish finish = {}, int depth = 0)
-      : props_(props), finish_(std::move(finish)), depth_(depth) {}
+  explicit Assembler(const Props& props) : props_(props) {}
 
   Model Assemble(const Data& parts) const {
     Model whole;
@@ -65,8 +64,11 @@ class Assembler {
       std::vector<Vec3> points;
       for (const Vertex& vertex : piece.mesh.vertices) points.push_back(vertex.position);
       if (points.empty() && !piece.boxes.empty()) points = {piece.boxes.front().size / -2.0f};
+      std::optional<Mesh> forMirror;
       for (const Mat4& pose : Placements(part, points)) {
-        builder.Add(piece.mesh, pose);
+        const bool mirrors = glm::determinant(Mat3(pose)) < 0;
+        if (mirrors && !forMirror) forMirror = InMirror().Piece(part).mesh;
+        builder.Add(mirrors ? *forMirror : piece.mesh, pose);
         for (const CollisionBox& box : piece.boxes) whole.boxes.push_back(Posed(box, pose));
         for (const ModelLight& light : piece.lights) whole.lights.push_back(Posed(light, pose));
       }
@@ -97,14 +99,24 @@ class Assembler {
   }
 
   Model Group(const Data& group, const Finish& inherited) const {
-    return Assembler(props_, FinishOf(group, inherited), depth_ + 1).Assemble(group.At("parts"));
+    Assembler inner = *this;
+    inner.finish_ = FinishOf(group, inherited);
+    ++inner.depth_;
+    return inner.Assemble(group.At("parts"));
+  }
+
+  Assembler InMirror() const {
+    Assembler other = *this;
+    other.inMirror_ = !inMirror_;
+    return other;
   }
 
   Model Surface(const Data& part) const {
     const Finish finish = FinishOf(part, finish_);
     if (!finish.material) part.Fail("this part has no material");
     MeshBuilder builder;
-    builder.Add(ReadShape(part), finish);
+    const Shape shape = ReadShape(part);
+    builder.Add(shape, finish, PoseMatrix(Vec3(0), Quat(), {shape.isPicture && inMirror_ ? -1 : 1, 1, 1}));
     return {.mesh = builder.Build()};
   }
 
@@ -116,7 +128,8 @@ class Assembler {
 
   const Props& props_;
   Finish finish_;
-  int depth_;
+  int depth_ = 0;
+  bool inMirror_ = false;  ///< What is built will be mirrored, so its pictures are turned over to stay readable.
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "bake/pictures/exposure.h"
 
+#include "bake/core/hash.h"
 #include "bake/pictures/surfaces.h"
 #include "platform/render/light_falloff.h"
 
@@ -7,6 +8,8 @@ namespace kessfall::bake::pictures {
 namespace {
 
 constexpr float kFilmSpeed = 1.35f;
+/// Makes a fade in linear light look even.
+constexpr float kGamma = 2.2f;
 /// Light or coverage too faint to be worth a ray.
 constexpr float kNegligible = 0.004f;
 /// Rays start this share of `Look::creases` above their surface, clear of the facets under a smooth normal.
@@ -18,7 +21,7 @@ Vec3 Rgb(const Color& color) { return color.ToLinear(); }
 Vec3 Developed(const Vec3& light) { return light / glm::sqrt(1.0f + light * light); }
 
 /// Offsets the samples of a pixel from its neighbours', so that too few of them give fine grain and not bands.
-Vec2 PixelShift(int x, int y) { return SpreadPoint(x + 89 * y); }
+Vec2 PixelShift(int x, int y) { return SpreadPoint(HashOf(x, y, x * y).Seed()); }
 
 /// Follows rays from the lens. `chance` is a point of the unit square that decides a ray's soft shadows.
 class Tracer {
@@ -51,14 +54,16 @@ class Tracer {
   Vec3 Shade(const SurfacePoint& point, const Vec3& view, const Vec2& chance) const {
     const Vec3 origin = point.position + point.normal * (kLift * look_.creases);
     const float gloss = point.material->gloss;
-    const float open = surfaces_.Openness(origin, HemisphereDirection(point.normal, chance), look_.creases, !point.baked);
+    const float open =
+        surfaces_.Openness(origin, HemisphereDirection(point.normal, chance), look_.creases, !point.baked);
     Vec3 light = (point.baked ? Vec3(*point.baked) + ambient_ * point.baked->a : ambient_) * open;
     Vec3 sheen(0);
 
     const auto addLight = [&](const Vec3& color, const Vec3& way, float softness, float reach) {
       const float cosine = glm::dot(point.normal, way);
       if (cosine * std::max({color.r, color.g, color.b}) < kNegligible) return;
-      if (surfaces_.IsShadowed(origin, glm::normalize(way + HemisphereDirection(way, chance) * softness), reach)) return;
+      if (surfaces_.IsShadowed(origin, glm::normalize(way + HemisphereDirection(way, chance) * softness), reach))
+        return;
       light += color * cosine;
       const float lobe = 1 / (1 + (6 + 150 * gloss * gloss) * (1 - glm::dot(glm::reflect(view, point.normal), way)));
       sheen += color * (gloss * gloss * lobe * lobe);
@@ -90,7 +95,7 @@ class Tracer {
 float EdgeFade(const Vec2& point, float fade) {
   if (fade <= 0) return 1;
   const Vec2 kept = glm::smoothstep(0.0f, fade / 2, glm::min(point, 1.0f - point));
-  return kept.x * kept.y;
+  return glm::pow(kept.x * kept.y, kGamma);
 }
 
 Pixel OverBackground(const Vec4& seen, const Color& background) {
