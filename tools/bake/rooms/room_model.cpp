@@ -38,8 +38,16 @@ Space Excavate(const Data& blueprint, const Style& style, Surfaces& surfaces) {
   return space;
 }
 
+/// How far a part reaches behind its origin. What is made for a wall may bite into it a little.
+float DepthBehind(Data part, const Props& props) {
+  constexpr float kBite = 0.1f;
+  for (const char* key : {"against", "at", "count", "spin", "mirror"}) part.Remove(key);
+  const float depth = -props.Build(part).mesh.bounds.min.z;
+  return depth > kBite ? depth : 0;
+}
+
 /// Carries out a part's `against`: moves it that way until it meets the room, and turns it away from a wall.
-Data Mounted(Data part, const Space& space) {
+Data Mounted(Data part, const Space& space, const Props& props) {
   if (!part.Has("against")) return part;
   const Vec3 way = DirectionOf(Decode<Side>(part["against"]));
   Vec3 at = Decode<Vec3>(part.At("at"));
@@ -47,7 +55,7 @@ Data Mounted(Data part, const Space& space) {
   const Vec3 start = at + kUp * (way.y > 0 ? -kPictureLift : kPictureLift);
   const auto distance = space.DistanceToSurface(start, way, kInfinity);
   if (!distance) part["against"].Fail("there is nothing that way to put this against");
-  at = (way.y == 0 ? at : start) + way * *distance;
+  at = way.y == 0 ? at + way * (*distance - DepthBehind(part, props)) : start + way * *distance;
 
   const bool isFlat = part.Has("picture") || part.Has("plate");
   const Quat turn = DecodeOr(part, "turn", Quat());
@@ -70,7 +78,7 @@ RoomModel BuildRoom(const Data& blueprint, const Props& props) {
   for (const Data& railing : blueprint["railings"].Items()) BuildRailing(railing, surfaces);
 
   Data parts = Data::List();
-  for (const Data& part : blueprint["props"].Items()) parts.Append(Mounted(part, space));
+  for (const Data& part : blueprint["props"].Items()) parts.Append(Mounted(part, space, props));
   const Model furniture = props.Build(parts);
   surfaces.Draw(furniture.mesh);
   for (const CollisionBox& box : furniture.boxes) {
