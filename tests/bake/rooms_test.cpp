@@ -127,7 +127,8 @@ TEST_F(RoomsTest, APartAgainstASurfaceLiesOnItAndFacesTheRoom) {
     EXPECT_LT(Distance(corner.normal, normal), 1e-3f) << side;
     EXPECT_NEAR(glm::dot(corner.position, normal), -1.985f, 1e-3f) << side;
   }
-  const Mesh room = Build("volumes: [{min: -2, max: 2}], props: [{box: 1, material: plain, at: 0, against: east}]").seen;
+  const Mesh room =
+      Build("volumes: [{min: -2, max: 2}], props: [{box: 1, material: plain, at: 0, against: east}]").seen;
   EXPECT_NEAR(RayScene(room).Cast({0, 0.1f, 0.2f}, kRight)->distance, 1, 1e-3f) << "furniture stands clear of the wall";
 }
 
