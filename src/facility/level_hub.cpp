@@ -1,16 +1,24 @@
 #include "facility/level_hub.h"
 
 #include "platform/core/strings.h"
+#include "devices/keypad.h"
+#include "player/player_fog.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {
+namespace {
+
+constexpr float kReachCheckPeriod = 2;
+
+}  // namespace
 
 KESSFALL_COMPONENT(RoomTemplates);
 
 void RoomTemplates::Describe(Fields& fields) {
   fields.Required("Generator", Generator);
   fields.Optional("input", input);
+  fields.Optional("keypadhud", keypadhud);
   fields.Optional("roomSprites", roomSprites);
   fields.Optional("zrn294", zrn294);
 
@@ -44,6 +52,9 @@ void RoomTemplates::Start() {
   keyfailed = SoundContainer::GetClip("SFX/Interact/KeycardUse2.ogg");
   pressed = SoundContainer::GetClip("SFX/Interact/Button.ogg");
   open173 = SoundContainer::GetClip("SFX/Door/DoorOpenFast.ogg");
+  InvokeRepeating(&RoomTemplates::handDistanceAutoChecker, kReachCheckPeriod, kReachCheckPeriod);
+  // The last level may have ended with the fog lifted.
+  PlayerFog::Clear();
 }
 
 const ZRN294CupsType* RoomTemplates::getCup(std::string_view searchName) const {

@@ -12,6 +12,10 @@
 
 namespace kessfall {
 
+class DoorScript;
+class KeyPadHUD;
+class testhand;
+
 /// The level hub: what the whole level shares, and the line of hints.
 class RoomTemplates : public Behaviour {
  public:
@@ -48,6 +52,7 @@ class RoomTemplates : public Behaviour {
 
   Ref<GameObject> Generator;                 ///< Holds the rooms. Its parent is the level's root.
   Ref<GameObject> input;                     ///< The on-screen controls.
+  Ref<KeyPadHUD> keypadhud;
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.
   Asset<AudioClip> failed, keyentered, keyfailed, pressed, open173;
 
@@ -58,6 +63,9 @@ class RoomTemplates : public Behaviour {
   void ShowText(const std::string& text) { ShowTextTime(text, 5); }
   void ShowTextTime(const std::string& text, float delay);
   const std::string& Hint() const { return hint_; }
+  void ShowKeyPad(DoorScript& door);
+  /// Takes the hand marker off whatever it is on.
+  void DropHand();
 
   void Describe(Fields& fields) override;
 
@@ -65,6 +73,11 @@ class RoomTemplates : public Behaviour {
   void OnEnable() override { instance = this; }
   void Start() override;
   void hideText();
+
+  // tap_dispatch.cpp
+  void Update() override;
+  void Press(testhand& button);
+  void handDistanceAutoChecker();
 
   std::string hint_;
 };

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "player/health.h"
 #include "shell/language_table.h"
 
 namespace kessfall::drive {
@@ -15,6 +16,7 @@ Json State(Driver& driver, Arguments& arguments) {
   state["scene"] = SceneName();
   state["time"] = Time::Now();
   state["timeScale"] = ToJson(Time::Scale());
+  state["position"] = Health::instance ? ToJson(Health::instance->Position()) : Json();
   state["controls"] = VisibleControls();
   state["errors"] = driver.TakeErrors();
   return state;

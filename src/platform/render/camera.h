@@ -43,12 +43,13 @@ class Camera : public Component {
   int priority = 0;
   Vec2 textureSize{320, 240};
   ImageEffects effects;
+  Quat tilt;  ///< Turns the view but not the object, as a shake does.
 
   /// The camera that the screen shows: of those running, the one of the highest `priority`, and then the newest.
   static Ref<Camera> Main();
 
   Lens CurrentLens() const;
-  View CurrentView() const { return {Position(), Owner().Rotation(), CurrentLens()}; }
+  View CurrentView() const { return {Position(), Owner().Rotation() * tilt, CurrentLens()}; }
   /// Whether the box is at least partly in view, walls or no walls. Works while switched off, too.
   bool Sees(const Bounds& bounds) const { return CurrentView().Sees(bounds); }
   /// In pixels from the bottom left; z is the depth, negative behind the camera.

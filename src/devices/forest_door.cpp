@@ -1,0 +1,75 @@
+#include "devices/forest_door.h"
+
+#include "facility/door_culling.h"
+#include "facility/level_hub.h"
+#include "facility/places.h"
+#include "facility/room.h"
+#include "facility/room_activation.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "player/blink.h"
+#include "player/player.h"
+#include "shell/music_player.h"
+
+namespace kessfall {
+namespace {
+
+constexpr int kEntrance = 1;
+constexpr int kFirstExit = 2;
+constexpr int kSecondExit = 3;
+constexpr int kForestKey = -1;
+constexpr float kCoverSeconds = 0.2f;
+constexpr std::string_view kForestRoom = "room860";
+
+struct Side {
+  std::string_view place;
+  const char* music;
+  std::string_view sound;
+  Color fog;
+};
+
+constexpr Side kForestSide{places::kForest, "8601", "SFX/Door/WoodenDoorOpen.ogg", Color::Bytes(0, 40, 50)};
+constexpr Side kFacilitySide{kForestRoom, "zone3", "SFX/Door/WoodenDoorClose.ogg", kBlack};
+
+Vec3 PositionOf(std::string_view marker) { return FindObject(marker, Inactive::kInclude)->Position(); }
+
+void CrossTo(const Side& side, std::string_view marker) {
+  PlayerObject().SetPosition(PositionOf(marker));
+  FindComponent<Blink>()->EnableBlackScreenForTime(kCoverSeconds);
+  RoomTemplates::instance->roomName = side.place;
+  PlayMusic(side.music);
+  PlayAtPlayer(side.sound);
+  Camera::Main()->clearColor = Atmosphere::Current().fogColor = side.fog;
+  CullDoors();
+}
+
+void Enter() {
+  const Vec3 player = PlayerObject().Position();
+  const bool atFirst = Distance(player, PositionOf("ZRN860Exit1")) < Distance(player, PositionOf("ZRN860Exit2"));
+  CrossTo(kForestSide, atFirst ? "ZRN860SpawnPoint1" : "ZRN860SpawnPoint2");
+}
+
+void Leave(std::string_view marker) {
+  for (const Ref<Rooms>& room : FindComponents<Rooms>(Inactive::kInclude)) {
+    if (room->roomName != kForestRoom) continue;
+    const Ref<RoomSHOpt> activation = room->GetComponentInChildren<RoomSHOpt>(Inactive::kInclude);
+    if (activation) activation->originalObject->SetActive(true);
+  }
+  CrossTo(kFacilitySide, marker);
+}
+
+}  // namespace
+
+void UseForestDoor(int which) {
+  if (which == kEntrance && RoomTemplates::instance->UseKeyCard == kForestKey) {
+    Enter();
+  } else if (which == kFirstExit || which == kSecondExit) {
+    Leave(which == kFirstExit ? "ZRN860Exit1" : "ZRN860Exit2");
+  } else {
+    ShowHint("game.ds.zrn860.needKey");
+    PlayAtPlayer("SFX/Door/WoodenDoorBudge.ogg");
+  }
+}
+
+}  // namespace kessfall

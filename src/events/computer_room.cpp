@@ -1,0 +1,7 @@
+#include "events/computer_room.h"
+
+namespace kessfall {
+
+KESSFALL_COMPONENT(room079);
+
+}  // namespace kessfall

@@ -1,0 +1,9 @@
+#include "events/infection_chamber.h"
+
+namespace kessfall {
+
+KESSFALL_COMPONENT(ZRN008);
+
+void ZRN008::Describe(Fields& fields) { fields.State("closed", closed); }
+
+}  // namespace kessfall

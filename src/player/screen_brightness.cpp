@@ -1,0 +1,13 @@
+#include "player/screen_brightness.h"
+
+#include "platform/render/camera.h"
+
+namespace kessfall {
+
+KESSFALL_COMPONENT(ScreenBrightness);
+
+void ScreenBrightness::Describe(Fields& fields) { fields.Optional("brightness", brightness); }
+
+void ScreenBrightness::Show(float value) const { GetComponent<Camera>()->effects.brightness = value; }
+
+}  // namespace kessfall

@@ -1,0 +1,53 @@
+#include "player/screen_marker.h"
+
+#include "facility/tags.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace kessfall {
+namespace {
+
+const Vec2 kOffScreen{-999};
+
+Ref<ttt> MarkerTagged(std::string_view tag) {
+  const Ref<GameObject> object = FindWithTag(tag, Inactive::kInclude);
+  return object ? object->GetComponent<ttt>() : nullptr;
+}
+
+}  // namespace
+
+KESSFALL_COMPONENT(ttt);
+
+Ref<ttt> ttt::HandMarker() { return MarkerTagged(tags::kHandMarker); }
+
+Ref<ttt> ttt::PickUpMarker() { return MarkerTagged(tags::kPickUpMarker); }
+
+void ttt::Describe(Fields& fields) {
+  fields.Required("Hand", Hand);
+  fields.Optional("pickUpIcon", pickUpIcon);
+  fields.Optional("text", text);
+  fields.State("objectToFollow", objectToFollow);
+}
+
+void ttt::ShowPickUpObject(Ref<GameObject> toFollow, const std::string& caption) {
+  objectToFollow = toFollow;
+  if (const Ref<Label> label = GetComponentInChildren<Label>()) label->text = caption;
+}
+
+void ttt::ShowOrHide() const {
+  const bool shown = static_cast<bool>(objectToFollow);
+  GetComponentInChildren<Image>()->SetEnabled(shown);
+  if (pickUpIcon && !shown) GetComponentInChildren<Label>()->text.clear();
+}
+
+void ttt::Update() {
+  if (!text) ShowOrHide();
+  const Ref<Camera> camera = objectToFollow ? Camera::Main() : nullptr;
+  if (!camera) return;
+  const Vec3 onScreen = camera->WorldToScreen(objectToFollow->Position());
+  Hand->SetScreenPosition(onScreen.z > 0 ? Vec2(onScreen) : kOffScreen);
+}
+
+}  // namespace kessfall

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "drive/driver.h"
+#include "platform/core/ref.h"
+
+namespace kessfall {
+class DoorScript;
+class testhand;
+}  // namespace kessfall
+
+namespace kessfall::drive {
+
+/// A player's eyes and feet. It reads the world to find its way, but acts through the input layer alone. Each call
+/// runs the frames it takes, and throws with the reason and the place if it can't be done.
+class Walker {
+ public:
+  explicit Walker(Driver& driver) : driver_(driver) {}
+
+  /// In degrees, in the world.
+  void Look(float yaw, float pitch);
+  void LookAt(const Vec3& point);
+  /// By the shortest way, opening the doors on it, to the floor nearest to `goal`.
+  void WalkTo(const Vec3& goal);
+  /// Goes to the button until the hand marker is on it, and taps.
+  void Press(const testhand& button);
+  /// By its nearest button on the player's side.
+  void Open(DoorScript& door);
+
+ private:
+  /// Walks until the goal is reached or a door is in the way, and returns that door.
+  Ref<DoorScript> Approach(const Vec3& goal);
+  /// One frame of walking.
+  void StepTowards(const Vec3& point);
+  /// Gets around something that the navigation mesh doesn't know of, like a creature.
+  void Sidestep(float side);
+  void Halt();
+  [[noreturn]] void Fail(std::string_view reason);
+
+  Driver& driver_;
+};
+
+}  // namespace kessfall::drive
