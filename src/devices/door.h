@@ -36,10 +36,10 @@ class DoorScript : public Behaviour {
   bool room2pdDoor = false;   ///< Gives the player a fright the first time they open it.
   bool ignoreZRN079 = false;  ///< The computer never slams it.
 
-  bool DoorGeneration = false;     ///< Placed between two rooms by the level.
+  bool DoorGeneration = false;      ///< Placed between two rooms by the level.
   int RandomForDoorGeneration = 0;  ///< Of two in one place, the higher stays.
-  bool ntf = false;                ///< A soldier has opened it, and it will close again.
-  bool zrn049 = false;             ///< The same for a creature.
+  bool ntf = false;                 ///< A soldier has opened it, and it will close again.
+  bool zrn049 = false;              ///< The same for a creature.
 
   Ref<NavObstacle> obstacle;
 

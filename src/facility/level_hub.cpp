@@ -1,7 +1,7 @@
 #include "facility/level_hub.h"
 
-#include "platform/core/strings.h"
 #include "devices/keypad.h"
+#include "platform/core/strings.h"
 #include "player/player_fog.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"

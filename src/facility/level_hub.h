@@ -50,8 +50,8 @@ class RoomTemplates : public Behaviour {
   int UseKeyCard = 0;          ///< The level of the card in use; -1 for the forest key, 0 for none.
   std::string UseHand;         ///< The id of the severed hand in use.
 
-  Ref<GameObject> Generator;                 ///< Holds the rooms. Its parent is the level's root.
-  Ref<GameObject> input;                     ///< The on-screen controls.
+  Ref<GameObject> Generator;  ///< Holds the rooms. Its parent is the level's root.
+  Ref<GameObject> input;      ///< The on-screen controls.
   Ref<KeyPadHUD> keypadhud;
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.
   Asset<AudioClip> failed, keyentered, keyfailed, pressed, open173;

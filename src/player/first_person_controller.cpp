@@ -95,7 +95,8 @@ void FirstPersonController::Move() {
   }
   const bool grounded = m_CharacterController->IsGrounded();
   if (std::exchange(m_PreviouslyGrounded, grounded) != grounded) m_MoveDir.y = 0;
-  const float falling = std::max(m_MoveDir.y + Physics::kGravity.y * m_GravityMultiplier * Time::Delta(), -kFastestFall);
+  const float falling =
+      std::max(m_MoveDir.y + Physics::kGravity.y * m_GravityMultiplier * Time::Delta(), -kFastestFall);
   m_MoveDir = Flattened(Heading()) * m_CurrentSpeed + kUp * (grounded ? -m_StickToGroundForce : falling);
   m_CharacterController->Move(m_MoveDir * Time::Delta());
   if (Time::Delta() > 0) PushBodies();

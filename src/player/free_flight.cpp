@@ -22,7 +22,8 @@ void NoclipController::SetFlying(bool flying) {
 void NoclipController::Update() {
   if (!noclipEnabled) return;
   const GameObject& eye = GetComponentInChildren<Camera>()->Owner();
-  const Vec3 heading = eye.Forward() * Input::GetAxis(Axis::kVertical) + eye.Right() * Input::GetAxis(Axis::kHorizontal);
+  const Vec3 heading =
+      eye.Forward() * Input::GetAxis(Axis::kVertical) + eye.Right() * Input::GetAxis(Axis::kHorizontal);
   Owner().SetPosition(Position() + heading * (fps->m_IsWalking ? speed : 2 * speed));
 }
 

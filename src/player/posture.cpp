@@ -183,7 +183,8 @@ void AnimTest::BobAndSway() {
   const Vec3 bob = kUp * (kBobScale * sinSpeed(Time::Now(), amplitude, frequency, 0));
   Owner().SetLocalPosition(MoveTowards(Owner().LocalPosition(), bob, pace * Time::Delta()));
 
-  const float sway = kSwayScale * sinSpeed(Time::Now(), amplitude + addAngle * kAmplitudePerWoundAngle, 2 * frequency, 0);
+  const float sway =
+      kSwayScale * sinSpeed(Time::Now(), amplitude + addAngle * kAmplitudePerWoundAngle, 2 * frequency, 0);
   Owner().SetLocalRotation(
       Slerp(Owner().LocalRotation(), Euler(0, 0, sway + addRotAngle), fpc->m_CurrentSpeed * Time::Delta()));
 

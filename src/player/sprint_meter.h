@@ -16,9 +16,9 @@ class Stamina : public Behaviour {
   bool run = false;                    ///< The sprint toggle.
   bool canRun = true;                  ///< While clear, the meter neither fills nor exhausts.
   bool infinityStamina = false;
-  bool superman = false;          ///< Twice as fast.
-  float StaminaEffect = 1;        ///< Scales the drain.
-  float StaminaEffectTimer = 0;   ///< Seconds until that is 1 again.
+  bool superman = false;         ///< Twice as fast.
+  float StaminaEffect = 1;       ///< Scales the drain.
+  float StaminaEffectTimer = 0;  ///< Seconds until that is 1 again.
   Ref<FirstPersonController> Player;
 
   /// Switching it on also kills the player a minute later, whatever happens in between.

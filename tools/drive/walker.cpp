@@ -81,7 +81,7 @@ Ref<testhand> ButtonFor(const DoorScript& door) {
 }  // namespace
 
 void Walker::Fail(std::string_view reason) {
-  Input::Live().Post(MoveEvent{Vec2(0)});
+  Halt();
   const Vec3 at = PlayerObject().Position();
   throw std::runtime_error(fmt::format("{} at {:.2f} {:.2f} {:.2f}", reason, at.x, at.y, at.z));
 }
@@ -121,7 +121,8 @@ Ref<DoorScript> Walker::Approach(const Vec3& goal) {
     if (Time::Scale() == 0) Fail("the game is paused");
     const NavPath path = Navigation::FindPath(controller.Position(), goal, Navigation::Obstacles::kIgnore);
     if (path.status == PathStatus::kInvalid) Fail("there is no floor here or at the goal");
-    if (path.status == PathStatus::kPartial && Distance(path.corners.back(), goal) > kNearEnough) Fail("no way leads there");
+    if (path.status == PathStatus::kPartial && Distance(path.corners.back(), goal) > kNearEnough)
+      Fail("no way leads there");
 
     if (path.Length() < shortest - kLeastHeadway) {
       shortest = path.Length();
@@ -148,8 +149,8 @@ Ref<DoorScript> Walker::Approach(const Vec3& goal) {
 }
 
 void Walker::StepTowards(const Vec3& point) {
-  Input::Live().Post(Turning(TurnTo(YawOf(WayTo(point)), 0)));
-  Feed(driver_, MoveEvent{{0, 1}});
+  Feed(driver_, Turning(TurnTo(YawOf(WayTo(point)), 0)));
+  if (Input::GetAxis(Axis::kVertical) < 1) Feed(driver_, MoveEvent{{0, 1}});
 }
 
 void Walker::Sidestep(float side) {

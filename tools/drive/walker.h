@@ -31,7 +31,7 @@ class Walker {
  private:
   /// Walks until the goal is reached or a door is in the way, and returns that door.
   Ref<DoorScript> Approach(const Vec3& goal);
-  /// One frame of walking.
+  /// Turns to the point and keeps walking, for a frame or two.
   void StepTowards(const Vec3& point);
   /// Gets around something that the navigation mesh doesn't know of, like a creature.
   void Sidestep(float side);
