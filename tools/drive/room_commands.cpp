@@ -34,6 +34,14 @@ bool IsDoorMarker(const GameObject* object) {
   return object->HasTag(tags::kDoor1Spawn) || object->HasTag(tags::kDoor2Spawn);
 }
 
+void HangDoors(GameObject& room) {
+  for (GameObject* marker : room.Children()) {
+    if (!IsDoorMarker(marker)) continue;
+    const auto door = Content::Get<Template>(marker->HasTag(tags::kDoor1Spawn) ? "Door1" : "Door2");
+    Instantiate(door, marker->Position(), marker->Rotation(), marker);
+  }
+}
+
 /// The room's doorways and way points that can't be walked to from its first doorway.
 std::vector<std::string> Unreachable(const GameObject& room) {
   constexpr float kNearEnough = 1.2f;
@@ -78,6 +86,7 @@ Tour TourOf(const std::string& room, Driver& driver) {
   driver.Frame();
   const Ref<GameObject> object = Instantiate(Content::Get<Template>(room), Vec3(0));
   object->SetActive(true);
+  HangDoors(*object);
 
   Tour tour{.unreachable = Unreachable(*object)};
   for (const RoomViews::View& view : views->views) {
