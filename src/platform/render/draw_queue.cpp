@@ -9,6 +9,15 @@
 namespace kessfall {
 namespace {
 
+/// The least area of a triangle that is worth taking as a wall.
+constexpr float kWallArea = 0.5f;
+
+/// The triangle whose indices start at `first`, moved by `matrix`. Its front stays its front even in a mirror.
+DepthGrid::Triangle TriangleAt(const Mesh& mesh, uint32_t first, const Mat4& matrix, bool mirrored) {
+  const auto corner = [&](int i) { return Vec3(matrix * Vec4(mesh.vertices[mesh.indices[first + i]].position, 1)); };
+  return {corner(0), corner(mirrored ? 2 : 1), corner(mirrored ? 1 : 2)};
+}
+
 Asset<Material> MaterialOrPlain(const std::string& name) {
   if (Asset<Material> material = Content::Find<Material>(name)) return material;
   if (!name.empty()) Log::Error("a mesh has the unknown material \"{}\"", name);
@@ -30,8 +39,10 @@ Mat4 BlendBones(const SkinWeights& skin, std::span<const Mat4> skinMatrices) {
 MeshLayout::MeshLayout(const Mesh& mesh) {
   for (const SubMesh& subMesh : mesh.subMeshes) {
     Part& part = parts.emplace_back(MaterialOrPlain(subMesh.material));
-    for (const uint32_t index : std::span(mesh.indices).subspan(subMesh.firstIndex, subMesh.indexCount)) {
-      part.bounds.Include(mesh.vertices[index].position);
+    for (uint32_t first = subMesh.firstIndex; first < subMesh.firstIndex + subMesh.indexCount; first += 3) {
+      const auto [a, b, c] = TriangleAt(mesh, first, Mat4(1), false);
+      for (const Vec3& corner : {a, b, c}) part.bounds.Include(corner);
+      if (!mesh.lightMap.empty() && glm::length(glm::cross(b - a, c - a)) / 2 >= kWallArea) part.walls.push_back(first);
     }
   }
   if (!mesh.lightMap.empty()) lightMap = Content::Get<Texture>(mesh.lightMap);
@@ -58,7 +69,7 @@ std::span<const Vertex> DrawQueue::AddMesh(const Renderer& renderer, const Asset
     const Bounds bounds = posed ? whole : layout.parts[i].bounds.Transformed(matrix);
     if (!Shows(surface, bounds)) continue;
     items_.push_back({surface, &renderer, matrix, bounds, whole, mesh, layout.lightMap, firstVertex, subMesh.firstIndex,
-                      subMesh.indexCount});
+                      subMesh.indexCount, layout.parts[i].walls});
   }
   return posed ? std::span<const Vertex>(vertices_).subspan(firstVertex) : mesh->vertices;
 }
@@ -85,6 +96,24 @@ void DrawQueue::RemoveItemsThatShow(const Asset<Texture>& texture) {
   std::erase_if(items_, [&](const DrawItem& item) { return item.surface.texture == texture; });
 }
 
+void DrawQueue::CullHidden() {
+  DepthGrid grid(view_);
+  for (const DrawItem& item : items_) {
+    if (item.surface.blend != Blend::kOpaque || item.walls.empty()) continue;
+    const Mat4 toGrid = grid.ToGrid(item.matrix);
+    const bool mirrored = item.IsMirrored();
+    for (const uint32_t first : item.walls) grid.AddWall(TriangleAt(*item.mesh, first, toGrid, mirrored));
+  }
+  for (DrawItem& item : items_) {
+    if (item.lightMap) {
+      KeepVisibleTriangles(item, grid);
+    } else if (!item.surface.onTop) {
+      item.region = grid.VisibleRegion(item.bounds, FarthestFor(item.surface));
+    }
+  }
+  std::erase_if(items_, [](const DrawItem& item) { return item.region.IsEmpty(); });
+}
+
 void DrawQueue::Sort() {
   const Vec3& eye = view_.Position();
   for (DrawItem& item : items_) {
@@ -104,8 +133,26 @@ std::span<const DrawItem> DrawQueue::SolidItems() const {
 
 bool DrawQueue::Shows(const Surface& surface, const Bounds& bounds) const {
   const Vec3& eye = view_.Position();
-  const bool lostInFog = surface.fogged && Distance(glm::clamp(eye, bounds.min, bounds.max), eye) > fogDistance_;
-  return !lostInFog && Sees(bounds);
+  return Distance(glm::clamp(eye, bounds.min, bounds.max), eye) <= FarthestFor(surface) && Sees(bounds);
+}
+
+void DrawQueue::KeepVisibleTriangles(DrawItem& item, const DepthGrid& grid) {
+  const Mesh& mesh = *item.mesh;
+  const Mat4 toGrid = grid.ToGrid(item.matrix);
+  const bool mirrored = item.IsMirrored();
+  const float farthest = FarthestFor(item.surface);
+  const auto firstKept = static_cast<uint32_t>(indices_.size());
+  item.region = {};
+  for (uint32_t first = item.firstIndex; first < item.firstIndex + item.indexCount; first += 3) {
+    Region region = grid.VisibleRegion(TriangleAt(mesh, first, toGrid, mirrored), farthest);
+    if (item.surface.twoSided) region.Include(grid.VisibleRegion(TriangleAt(mesh, first, toGrid, !mirrored), farthest));
+    if (region.IsEmpty()) continue;
+    item.region.Include(region);
+    indices_.insert(indices_.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
+  }
+  item.queueIndices = true;
+  item.firstIndex = firstKept;
+  item.indexCount = static_cast<uint32_t>(indices_.size()) - firstKept;
 }
 
 Bounds DrawQueue::Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices) {

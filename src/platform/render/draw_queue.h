@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/asset_cache.h"
+#include "platform/render/depth_grid.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/view.h"
@@ -32,6 +33,7 @@ struct MeshLayout {
   struct Part {
     Asset<Material> material;
     Bounds bounds;
+    std::vector<uint32_t> walls;  ///< Where the indices of each triangle start that is large enough to hide things.
   };
 
   explicit MeshLayout(const Mesh& mesh);
@@ -54,7 +56,12 @@ struct DrawItem {
   int firstVertex = -1;  ///< Among the queue's vertices, or -1 to use the mesh's own.
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
-  float distance = 0;  ///< What it is sorted by.
+  std::span<const uint32_t> walls;
+  bool queueIndices = false;        ///< `firstIndex` counts among the queue's indices, not the mesh's own.
+  Region region{Vec2(0), Vec2(1)};  ///< Outside of this it is hidden.
+  float distance = 0;               ///< What it is sorted by.
+
+  bool IsMirrored() const { return glm::determinant(Mat3(matrix)) < 0; }
 };
 
 /// Gathers what one view shows, and puts it in the order to draw it in. It needs no graphics device.
@@ -86,6 +93,8 @@ class DrawQueue {
   void AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners);
   void RemoveItemsThatShow(const Asset<Texture>& texture);
 
+  /// Takes out what the walls of light-mapped meshes hide; of those meshes themselves, triangle by triangle.
+  void CullHidden();
   /// Solid things from front to back, which spares shading what they hide, then blended things from back to front.
   void Sort();
   const std::vector<DrawItem>& Items() const { return items_; }
@@ -94,8 +103,12 @@ class DrawQueue {
   std::span<const DrawItem> BlendedItems() const { return std::span(items_).subspan(SolidItems().size()); }
   /// The vertices made for this picture: quads and posed meshes.
   const std::vector<Vertex>& Vertices() const { return vertices_; }
+  /// The triangles that `CullHidden` has kept.
+  const std::vector<uint32_t>& Indices() const { return indices_; }
 
  private:
+  void KeepVisibleTriangles(DrawItem& item, const DepthGrid& grid);
+  float FarthestFor(const Surface& surface) const { return surface.fogged ? fogDistance_ : kInfinity; }
   /// Appends the posed vertices, and gives their bounds.
   Bounds Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices);
 
@@ -105,6 +118,7 @@ class DrawQueue {
   bool rehearsal_ = false;
   std::vector<DrawItem> items_;
   std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
 };
 
 }  // namespace kessfall

@@ -118,6 +118,25 @@ TEST_F(PictureTest, ADynamicLightMatchesItsBakedTwinAndBothObeyTheDimmer) {
   EXPECT_NEAR(dimmedTo(0.5f), halfBaked, 3);
 }
 
+TEST_F(PictureTest, LightMappedWallsSpareDrawingWhatTheyHideAndNothingElse) {
+  Content::Add("unbaked", Texture{.width = 1, .height = 1, .pixels = {Pixel(0)}});
+  Content::Add("wall", Square("matt", "unbaked"));
+  Content::Add("nextRoom", Square("flag", "unbaked"));
+  Spawn("Left", "{position: [-2, 0, 2], scale: 2, MeshRenderer: {mesh: wall}}");
+  const auto right = Spawn("Right", "{position: [2, 0, 2], scale: [-2, 2, 2], MeshRenderer: {mesh: wall}}");
+  Spawn("NextRoom", "{position: [0, 0, 8], scale: 5, MeshRenderer: {mesh: nextRoom}}");
+  Spawn("Figure", "{position: [-3, 0, 6], MeshRenderer: {mesh: lit}}");
+  Picture();
+  EXPECT_EQ(counts.drawCalls, 2);
+
+  right->SetPosition({2.15f, 0, 2});
+  ExpectFlag();
+  EXPECT_EQ(counts.drawCalls, 3);
+
+  right->SetLocalPose({2, 0, 2}, Yaw(180), Vec3(2));
+  EXPECT_EQ(Hue(Picture().At(kSide - 2, 2)), "red") << "a wall seen from behind hides nothing";
+}
+
 TEST_F(PictureTest, FogFadesThingsOutAndThenSparesDrawingThem) {
   const auto wall = Spawn("Wall", "{position: [0, 0, 10], MeshRenderer: {mesh: lit}}");
   const int clear = Middle().r;

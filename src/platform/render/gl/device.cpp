@@ -55,8 +55,8 @@ Target Device::TargetOf(const Asset<Texture>& picture) {
   return target;
 }
 
-void Device::DrawMesh(const Asset<Mesh>& mesh, uint32_t firstIndex, uint32_t indexCount) {
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Upload(mesh).indices);
+void Device::DrawIndexed(GLuint indices, uint32_t firstIndex, uint32_t indexCount) {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(uint32_t)));
   Count(indexCount / 3);
 }

@@ -29,7 +29,8 @@ class Device {
   Target TargetOf(const Asset<Texture>& picture);
 
   GLuint VerticesOf(const Asset<Mesh>& mesh) { return Upload(mesh).vertices; }
-  void DrawMesh(const Asset<Mesh>& mesh, uint32_t firstIndex, uint32_t indexCount);
+  GLuint IndicesOf(const Asset<Mesh>& mesh) { return Upload(mesh).indices; }
+  void DrawIndexed(GLuint indices, uint32_t firstIndex, uint32_t indexCount);
   /// From the vertices in use, four corners at a time.
   void DrawQuads(size_t count);
   /// From the vertices in use, three at a time.

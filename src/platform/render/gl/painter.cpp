@@ -49,6 +49,7 @@ DrawQueue Painter::Gather(const Viewpoint& viewpoint) {
   for (const Renderer* renderer : RenderWorld::Live().renderers) {
     if (viewpoint.layers.Has(renderer->Owner().GetLayer())) renderer->Guard([&] { renderer->Submit(queue); });
   }
+  queue.CullHidden();
   queue.Sort();
   return queue;
 }

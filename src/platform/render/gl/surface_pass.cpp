@@ -27,6 +27,12 @@ Coverage CoverageOf(const Surface& surface) {
   return surface.stains ? Coverage::kStain : kOfBlend[static_cast<size_t>(surface.blend)];
 }
 
+void SetScissor(const Region& region, const Target& target) {
+  const glm::ivec2 low = glm::floor(glm::max(region.min, 0.0f) * Vec2(target.size));
+  const glm::ivec2 high = glm::ceil(glm::min(region.max, 1.0f) * Vec2(target.size));
+  glScissor(low.x, target.topRowFirst ? target.size.y - high.y : low.y, high.x - low.x, high.y - low.y);
+}
+
 void SetLights(const Program& program, const std::vector<LightSource>& lights, const SurfaceFeatures& features,
                const Vec3& eye) {
   std::array<Vec4, Quality::kMostLights> places{}, colors{}, cones{}, spreads{};
@@ -69,14 +75,22 @@ SurfaceFeatures WithoutLights(const SurfaceFeatures& features) {
 
 }  // namespace
 
+void SurfacePass::Load(const DrawQueue& queue) {
+  Fill(GL_ARRAY_BUFFER, queueVertices_, queue.Vertices(), GL_STREAM_DRAW);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, queueIndices_, queue.Indices(), GL_STREAM_DRAW);
+}
+
 void SurfacePass::Draw(std::span<const DrawItem> items, const Picture& picture, const Lighting& lighting) {
   inUse_ = nullptr;
+  glEnable(GL_SCISSOR_TEST);
   for (const DrawItem& item : items) {
+    SetScissor(item.region, picture.target);
     const SurfaceFeatures features = FeaturesOf(item);
     const LightChoice choice = features.lightMap ? lighting.ForBaked(item.bounds, features.gloss, features.lights)
                                                  : lighting.ForObject(item.litBounds, features.lights);
     Draw(item, picture, choice.lights.empty() ? WithoutLights(features) : features, choice);
   }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void SurfacePass::Rehearse(std::span<const DrawItem> items, const Picture& picture) {
@@ -97,8 +111,6 @@ void SurfacePass::Draw(const DrawItem& item, const Picture& picture, const Surfa
                        const LightChoice& choice) {
   const Surface& surface = item.surface;
   const float power = LightDimmer::LevelAt(item.renderer->Owner());
-  const Mat3 basis(item.matrix);
-  const bool mirrored = glm::determinant(basis) < 0;
 
   const Program& program = Use(features, picture);
   program.Set("model", picture.FromEye(item.matrix));
@@ -107,7 +119,7 @@ void SurfacePass::Draw(const DrawItem& item, const Picture& picture, const Surfa
   program.Set("glow", surface.glow * power);
   SetFog(program, surface.fogged);
   if (features.lights > 0) {
-    program.Set("normalMatrix", glm::transpose(glm::inverse(basis)));
+    program.Set("normalMatrix", glm::transpose(glm::inverse(Mat3(item.matrix))));
     program.Set("gloss", surface.gloss);
     SetLights(program, choice.lights, features, picture.viewpoint.view.Position());
   }
@@ -120,12 +132,14 @@ void SurfacePass::Draw(const DrawItem& item, const Picture& picture, const Surfa
   SetCoverage(features.coverage);
   SetEnabled(GL_DEPTH_TEST, !surface.onTop);
   SetEnabled(GL_CULL_FACE, !surface.twoSided);
-  glFrontFace(mirrored == picture.target.topRowFirst ? GL_CW : GL_CCW);
+  glFrontFace(item.IsMirrored() == picture.target.topRowFirst ? GL_CW : GL_CCW);
 
   const bool fromQueue = item.firstVertex >= 0;
   UseVertices(fromQueue ? GLuint{queueVertices_} : device_.VerticesOf(item.mesh), sizeof(Vertex),
               std::max(item.firstVertex, 0), kVertexLayout);
-  item.mesh ? device_.DrawMesh(item.mesh, item.firstIndex, item.indexCount) : device_.DrawQuads(item.indexCount / 6);
+  if (!item.mesh) return device_.DrawQuads(item.indexCount / 6);
+  device_.DrawIndexed(item.queueIndices ? GLuint{queueIndices_} : device_.IndicesOf(item.mesh), item.firstIndex,
+                      item.indexCount);
 }
 
 const Program& SurfacePass::Use(const SurfaceFeatures& features, const Picture& picture) {

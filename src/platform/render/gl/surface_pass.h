@@ -17,7 +17,7 @@ class SurfacePass {
   explicit SurfacePass(Device& device) : device_(device) {}
 
   /// Comes before drawing any of the queue's items.
-  void Load(const DrawQueue& queue) { Fill(GL_ARRAY_BUFFER, queueVertices_, queue.Vertices(), GL_STREAM_DRAW); }
+  void Load(const DrawQueue& queue);
   void Draw(std::span<const DrawItem> items, const Picture& picture, const Lighting& lighting);
   /// Draws a triangle of each item in every way that it may be shaded, so that the driver has compiled them all.
   void Rehearse(std::span<const DrawItem> items, const Picture& picture);
@@ -30,6 +30,7 @@ class SurfacePass {
   std::map<SurfaceFeatures, Program> programs_;
   const Program* inUse_ = nullptr;
   Buffer queueVertices_;
+  Buffer queueIndices_;
 };
 
 }  // namespace kessfall::gl
