@@ -48,6 +48,13 @@ TEST(Sounds, LevelsAloneBalanceLayersAndTheKindSetsTheLoudness) {
   EXPECT_LT(Peak(Make("a: {kind: blast, level: 12, crackle: 20, length: 1}")[0]), 0.8);
 }
 
+TEST(Sounds, AGapIsCountedFromWhereTheLayerBeforeIsLastHeard) {
+  const Samples samples = Make(R"(
+    a: {kind: effect, length: 0.2, layers: [{tone: sine, pitch: 400, trim: 3}, {tone: sine, pitch: 900, gap: 0.3}]})")
+      [0];
+  EXPECT_NEAR(Seconds(samples.size()), 0.7, 0.03);
+}
+
 TEST(Sounds, ALoopJoinsWithoutAClickOrADip) {
   for (const char* source :
        {"tone: sine, pitch: 200", "noise: pink, bandpass: 300", "tone: sine, pitch: 200, reverb: [2, 0.5]"}) {
@@ -58,6 +65,14 @@ TEST(Sounds, ALoopJoinsWithoutAClickOrADip) {
     EXPECT_LT(steepest, Peak(loop) / 8) << source;
     EXPECT_LE(std::abs(loop.front() - loop.back()), steepest * 1.01f) << source;
     EXPECT_GT(Energy(Samples(loop.begin(), loop.begin() + kRate / 10)), Energy(loop) / 20) << source;
+  }
+}
+
+TEST(Sounds, EveryVoiceSpeaksAtThePitchItIsGiven) {
+  for (const char* voice : {"awb", "rms", "slt", "kal16"}) {
+    const Samples word = Make(fmt::format("a: {{kind: voice, say: Moon, voice: {}, pitch: 140, melody: 0}}", voice))[0];
+    const auto near = [&](float hz) { return Amplitude(word, hz, 0.15f, 0.2f); };
+    EXPECT_GT(near(140), 3 * std::max(near(100), near(180))) << voice;
   }
 }
 

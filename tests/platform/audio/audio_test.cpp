@@ -1,8 +1,11 @@
 #include "platform/audio/audio.h"
 
+#include <sndfile.h>
+
 #include <cmath>
 #include <fstream>
 
+#include "platform/core/random.h"
 #include "platform/time/time.h"
 #include "support/engine_test.h"
 
@@ -122,6 +125,29 @@ TEST_F(AudioTest, TheLoudestVoicesAreHeardWhenThereAreTooMany) {
   for (int i = 0; i < 300; ++i) source->PlayOneShot(silence, 0.5f);
   source->PlayOneShot(Tone(1));
   EXPECT_NEAR(Listen().Peak(), 0.25, 0.01);
+}
+
+TEST_F(AudioTest, CompressedFilesPlayAndEndEvenWhenCutShort) {
+  Audio::StartRecording();
+  source->positional = false;
+  std::vector<float> samples(Recording::kRate * 2);
+  for (float& sample : samples) sample = Random::Range(-0.2f, 0.2f);
+  for (const int format : {SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, SF_FORMAT_OGG | SF_FORMAT_VORBIS}) {
+    const auto file = dataFolder.Path() / std::to_string(format);
+    SF_INFO info{.samplerate = Recording::kRate, .channels = 1, .format = format};
+    SNDFILE* encoder = sf_open(file.c_str(), SFM_WRITE, &info);
+    sf_write_float(encoder, samples.data(), std::ssize(samples));
+    sf_close(encoder);
+
+    source->Play(AudioClip::Open(file));
+    EXPECT_NEAR(LengthOf(source->Clip()), 2, 0.1);
+    EXPECT_GT(Listen().Level(0), 0.02);
+
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    source->Play(AudioClip::Open(file));
+    Wait(2.2);
+    EXPECT_FALSE(source->IsPlaying());
+  }
 }
 
 TEST_F(AudioTest, ADamagedOrVanishedFilePlaysNothing) {

@@ -47,7 +47,7 @@ Sound Layers(const Data& recipe, Take& take) {
     const float pan = Pan(part.Number(layer["pan"], 0), part);
     const Sound sound = Render(layer, part.Part());
     Add(sum, sound, Frames(start), 1, pan);
-    previousEnd = start + Seconds(sound[0].size());
+    previousEnd = start + Seconds(Ending(sound));
   }
   return sum;
 }

@@ -24,7 +24,7 @@ static_assert(std::size(kKinds) == kKindNames.size());
 
 constexpr float kMomentSeconds = 0.4f;
 /// Leaves room for the overshoot of lossy coding.
-constexpr float kCeiling = 0.78f;
+constexpr float kCeiling = 0.74f;
 constexpr float kSubsonicHz = 24;
 constexpr float kInaudible = 0.002f;
 constexpr float kEndFadeSeconds = 0.02f;

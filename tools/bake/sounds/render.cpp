@@ -89,7 +89,7 @@ void Normalise(Sound& sound, float decibels) {
 }
 
 Sound Joined(Sound first, const Sound& second) {
-  Add(first, second, first[0].size(), 1);
+  Add(first, second, Ending(first), 1);
   return first;
 }
 

@@ -79,6 +79,11 @@ size_t AudibleLength(const Samples& samples, float floor) {
   return samples.rend() - last;
 }
 
+size_t Ending(const Sound& sound) {
+  constexpr float kOver = 0.02f;
+  return std::max(AudibleLength(sound.front(), kOver), AudibleLength(sound.back(), kOver));
+}
+
 float Interpolate(const Samples& samples, double position) {
   const auto whole = static_cast<ptrdiff_t>(std::floor(position));
   const auto at = [&](ptrdiff_t i) { return i >= 0 && i < std::ssize(samples) ? samples[i] : 0.0f; };

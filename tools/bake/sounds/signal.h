@@ -34,6 +34,8 @@ void Blend(Samples& dry, const Samples& wet, float share);
 void FadeEnds(Samples& samples, size_t in, size_t out);
 /// The number of frames up to the last that exceeds `floor` times the peak.
 size_t AudibleLength(const Samples& samples, float floor);
+/// The frame at which a listener would say that the sound is over, though its tail may ring on.
+size_t Ending(const Sound& sound);
 
 /// The signal between its samples; silence outside them.
 float Interpolate(const Samples& samples, double position);

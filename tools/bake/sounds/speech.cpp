@@ -11,6 +11,8 @@
 #include "platform/content/codecs.h"
 
 extern "C" {
+#include <flite/cst_cg.h>
+
 cst_voice* register_cmu_us_awb(const char* folder);
 cst_voice* register_cmu_us_rms(const char* folder);
 cst_voice* register_cmu_us_slt(const char* folder);
@@ -33,6 +35,17 @@ struct Speaker {
   float size;
 };
 
+/// One of the voices has a fixed tune, which takes no notice of the pitch that is asked for. This switches it off.
+void FreePitch(cst_voice& voice) {
+  static cst_cg_db freed;
+  if (!feat_present(voice.features, "cg_db")) return;
+  const cst_cg_db& model = *val_cg_db(feat_val(voice.features, "cg_db"));
+  if (!model.spamf0) return;
+  freed = model;
+  freed.spamf0 = 0;
+  feat_set(voice.features, "cg_db", cg_db_val(&freed));
+}
+
 Samples Synthesise(const std::string& text, const Speaker& speaker) {
   // Flite's voices are globals, and its noise comes from `rand`.
   static std::mutex mutex;
@@ -41,6 +54,7 @@ Samples Synthesise(const std::string& text, const Speaker& speaker) {
 
   // A larger speaker is a slowed-down one, so Flite is asked to speak that much higher and faster.
   cst_voice* voice = kVoices[speaker.voice](nullptr);
+  FreePitch(*voice);
   flite_feat_set_float(voice->features, "int_f0_target_mean", speaker.pitch * speaker.size);
   flite_feat_set_float(voice->features, "int_f0_target_stddev", speaker.pitch * speaker.size * speaker.melody);
   flite_feat_set_float(voice->features, "duration_stretch", 1 / (speaker.pace * speaker.size));
