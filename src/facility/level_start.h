@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+namespace kessfall {
+
+/// Turns the main menu's choices into a running level, behind the loading screen.
+class ZRNLoading : public Behaviour {
+ public:
+  Ref<GameObject> newGameObject;  ///< What only a new game has; it is switched on before the map is generated.
+  Ref<GameObject> player;         ///< Filled in by the spawner.
+
+  /// The loading screen runs this, once.
+  Routine Run();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  static void ChooseSeed();
+  Routine StartNewGame();
+  void BeginPlay() const;
+};
+
+}  // namespace kessfall

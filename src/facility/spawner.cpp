@@ -1,0 +1,61 @@
+#include "facility/spawner.h"
+
+#include "devices/door_button.h"
+#include "facility/level_start.h"
+#include "facility/registry.h"
+#include "facility/tags.h"
+#include "platform/physics/character_controller.h"
+#include "platform/scene/scene.h"
+#include "player/first_person_controller.h"
+#include "player/sprint_meter.h"
+#include "shell/menu_choices.h"
+
+namespace kessfall {
+namespace {
+
+/// Nothing, where the facility has no such marker.
+Ref<GameObject> SpawnAt(const Ref<GameObject>& marker, std::string_view id) {
+  return marker ? Instantiate(ResourcesManager::instance->GetObject(id), marker->Position()) : nullptr;
+}
+
+}  // namespace
+
+KESSFALL_COMPONENT(ZRN173Spawner);
+
+void ZRN173Spawner::Describe(Fields& fields) {
+  fields.Optional("MTFs", MTFs);
+  fields.Optional("introSpawnPoint", introSpawnPoint);
+}
+
+void ZRN173Spawner::Spawn() {
+  SpawnPlayer();
+  SpawnCreatures();
+  if (playerSpawned) IntroducePlayer();
+  Destroy(this);
+}
+
+void ZRN173Spawner::SpawnPlayer() {
+  const bool wakesInTheCell = MainMenuPreferences::intro && introSpawnPoint;
+  const Ref<GameObject> marker = wakesInTheCell ? introSpawnPoint : FindWithTag(tags::kPlayerSpawn);
+  if (!marker) return;
+  playerSpawned = Instantiate(ResourcesManager::instance->GetObject("FPSController"), marker->Position(), marker->Rotation());
+  FindComponent<ZRNLoading>()->player = playerSpawned;
+  if (wakesInTheCell) return;
+  playerSpawned->GetComponent<CharacterController>()->SetEnabled(false);
+  playerSpawned->GetComponent<FirstPersonController>()->SetEnabled(false);
+}
+
+void ZRN173Spawner::SpawnCreatures() const {
+  SpawnAt(FindWithTag(tags::kStatueSpawn), "173");
+  SpawnAt(FindWithTag(tags::k106Spawn), "106");
+  SpawnAt(FindObject("ZRN066Spawn"), "066");
+  if (const auto marker = FindObject("MTF_START")) Instantiate(MTFs, marker->Position(), marker->Rotation());
+}
+
+void ZRN173Spawner::IntroducePlayer() const {
+  if (const auto stamina = FindComponent<Stamina>()) stamina->Player = playerSpawned->GetComponent<FirstPersonController>();
+  const Ref<GameObject> statue = FindWithTag(tags::kStatue);
+  for (const Ref<testhand>& button : FindComponents<testhand>(Inactive::kInclude)) button->zrn173 = statue;
+}
+
+}  // namespace kessfall
