@@ -4,7 +4,7 @@
 #include "facility/tags.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
-#include "player/health.h"
+#include "player/player.h"
 #include "shell/music_player.h"
 #include "shell/sound_container.h"
 

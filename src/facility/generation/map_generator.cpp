@@ -6,7 +6,6 @@
 #include "facility/level_hub.h"
 #include "facility/registry.h"
 #include "platform/core/log.h"
-#include "platform/core/strings.h"
 #include "platform/scene/scene.h"
 #include "shell/loading_screen.h"
 
@@ -14,7 +13,6 @@ namespace kessfall {
 namespace {
 
 constexpr float kPercentForARow = 2.7f;
-constexpr std::string_view kTunnelRoom = "room2tunnel";
 
 Asset<Template> RoomNamed(std::string_view name) {
   const Asset<Template> source = ResourcesManager::instance->GetObject(name);
@@ -40,6 +38,12 @@ Asset<Template> DrawRoom(ZoneIndex zone, RoomShape shape, RandomStream& random) 
   return chosen == matches.end() ? nullptr : chosen->source;
 }
 
+/// The template of the room's name, or else one drawn by weight. Empty if none fits.
+Asset<Template> ChooseRoom(const PlannedRoom& planned, RandomStream& random) {
+  const Asset<Template> named = RoomNamed(planned.name);
+  return named ? named : DrawRoom(planned.Zone(), planned.Shape(), random);
+}
+
 int DrawTurn(const PlannedRoom& planned, RandomStream& random) {
   if (planned.isCheckpoint) return 0;
   const bool isReversed = planned.Shape() == ROOM2 && random.Range(0, 3) == 1;
@@ -53,11 +57,6 @@ KESSFALL_COMPONENT(MapGenerator);
 void MapGenerator::Describe(Fields& fields) {
   fields.State("randomSeed", randomSeed);
   fields.State("spawnedRooms", spawnedRooms);
-}
-
-Asset<Template> ChooseRoom(const PlannedRoom& planned, RandomStream& random) {
-  const Asset<Template> named = RoomNamed(planned.name);
-  return named ? named : DrawRoom(planned.Zone(), planned.Shape(), random);
 }
 
 Routine MapGenerator::CreateMap() {
@@ -80,7 +79,7 @@ Routine MapGenerator::CreateMap() {
   }
 
   CheckOverlap(spawnedRooms);
-  FindComponent<ForestGenerator>()->Generate(randomSeed);
+  if (const auto forest = FindComponent<ForestGenerator>()) forest->Generate(randomSeed);
 }
 
 void MapGenerator::CreateRoom(const PlannedRoom& planned, RandomStream& random) {
@@ -94,7 +93,7 @@ void MapGenerator::CreateRoom(const PlannedRoom& planned, RandomStream& random) 
   const Ref<Rooms> room = spawnedRooms.emplace_back(object->GetComponent<Rooms>());
   room->x = planned.cell.x;
   room->z = planned.cell.y;
-  if (room->roomName == kTunnelRoom) object->GetComponentInChildren<MTGenerator>()->CreateMT(random);
+  if (const auto tunnels = object->GetComponentInChildren<MTGenerator>()) tunnels->CreateMT(random);
   room->Turn(DrawTurn(planned, random));
 }
 

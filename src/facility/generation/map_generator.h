@@ -4,7 +4,6 @@
 
 #include "facility/generation/plan.h"
 #include "facility/room.h"
-#include "platform/scene/template.h"
 
 namespace kessfall {
 
@@ -22,8 +21,5 @@ class MapGenerator : public Behaviour {
  private:
   void CreateRoom(const PlannedRoom& planned, RandomStream& random);
 };
-
-/// The registry's template for a planned room: the one of its name, or else one drawn by weight. Empty if none fits.
-Asset<Template> ChooseRoom(const PlannedRoom& planned, RandomStream& random);
 
 }  // namespace kessfall
