@@ -41,6 +41,7 @@ class DoorScript : public Behaviour {
   bool ntf = false;                 ///< A soldier has opened it, and it will close again.
   bool zrn049 = false;              ///< The same for a creature.
 
+  Ref<DoorScript> NearestDoor;  ///< Its twin, once `CDG` has looked for one.
   Ref<NavObstacle> obstacle;
 
   /// With `zrn` it flips without any check; otherwise it is used by the player, with whatever they hold out.
@@ -94,7 +95,6 @@ class DoorScript : public Behaviour {
   Ref<AudioSource> aud2;
   Ref<BoxCollider> bCollider;
   std::vector<Asset<AudioClip>> open, close;
-  Ref<DoorScript> NearestDoor;
   bool owesClosing_ = false;  ///< It is to close by itself, even if it is switched off in between.
 };
 

@@ -12,7 +12,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/scene.h"
-#include "player/first_person_controller.h"
+#include "player/player.h"
 #include "shell/difficulty.h"
 #include "shell/loading_screen.h"
 #include "shell/menu_choices.h"
@@ -87,8 +87,7 @@ Routine ZRNLoading::StartNewGame() {
 }
 
 void ZRNLoading::BeginPlay() const {
-  player->GetComponent<CharacterController>()->SetEnabled(true);
-  player->GetComponent<FirstPersonController>()->SetEnabled(true);
+  SetPlayerMobile(true);
   const auto culling = player->GetComponent<Enable_Disable>();
   culling->SetEnabled(true);
   culling->updateObjects();

@@ -1,6 +1,7 @@
 // Commands that say how things stand, and change nothing.
 #include "drive/command.h"
 #include "drive/playing.h"
+#include "facility/level_hub.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
@@ -17,6 +18,10 @@ Json State(Driver& driver, Arguments& arguments) {
   state["time"] = Time::Now();
   state["timeScale"] = ToJson(Time::Scale());
   state["position"] = Health::instance ? ToJson(Health::instance->Position()) : Json();
+  const Ref<RoomTemplates> hub = RoomTemplates::instance;
+  state["room"] = hub ? Json(hub->roomName) : Json();
+  state["zone"] = hub ? Json(hub->PlayerZone) : Json();
+  state["hint"] = hub ? hub->Hint() : "";
   state["controls"] = VisibleControls();
   state["errors"] = driver.TakeErrors();
   return state;
