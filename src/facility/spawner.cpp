@@ -38,7 +38,8 @@ void ZRN173Spawner::SpawnPlayer() {
   const bool wakesInTheCell = MainMenuPreferences::intro && introSpawnPoint;
   const Ref<GameObject> marker = wakesInTheCell ? introSpawnPoint : FindWithTag(tags::kPlayerSpawn);
   if (!marker) return;
-  playerSpawned = Instantiate(ResourcesManager::instance->GetObject("FPSController"), marker->Position(), marker->Rotation());
+  playerSpawned =
+      Instantiate(ResourcesManager::instance->GetObject("FPSController"), marker->Position(), marker->Rotation());
   FindComponent<ZRNLoading>()->player = playerSpawned;
   if (wakesInTheCell) return;
   playerSpawned->GetComponent<CharacterController>()->SetEnabled(false);
@@ -53,7 +54,8 @@ void ZRN173Spawner::SpawnCreatures() const {
 }
 
 void ZRN173Spawner::IntroducePlayer() const {
-  if (const auto stamina = FindComponent<Stamina>()) stamina->Player = playerSpawned->GetComponent<FirstPersonController>();
+  if (const auto stamina = FindComponent<Stamina>())
+    stamina->Player = playerSpawned->GetComponent<FirstPersonController>();
   const Ref<GameObject> statue = FindWithTag(tags::kStatue);
   for (const Ref<testhand>& button : FindComponents<testhand>(Inactive::kInclude)) button->zrn173 = statue;
 }

@@ -20,7 +20,8 @@ class Music : public EngineTest {
     Ambience:
       aud: .
       ambience: [{name: a, fileName: Zone1}, {name: b, fileName: Zone2}, {name: 178, fileName: 178}]
-  )")->GetComponent<Ambience>();
+  )")
+                             ->GetComponent<Ambience>();
 };
 
 TEST_F(Music, FadesOutForTwoSecondsBeforeItChanges) {

@@ -26,7 +26,8 @@ Json ListForestRows() {
   Json rows = Json::array();
   for (int row = 0; generator && row < ForestGrid::kSide; ++row) {
     std::string digits;
-    for (int column = 0; column < ForestGrid::kSide; ++column) digits += std::to_string(generator->forest.grid[{column, row}]);
+    for (int column = 0; column < ForestGrid::kSide; ++column)
+      digits += std::to_string(generator->forest.grid[{column, row}]);
     rows.push_back(digits);
   }
   return rows;
