@@ -22,6 +22,12 @@ struct Slope {
   Slope Widened(float margin) const { return {terms + Vec3(0, 0, margin * (std::abs(terms.x) + std::abs(terms.y)))}; }
 };
 
+/// A bit for each side of the view that the point lies outside of.
+int SidesBeyond(const Vec3& point) {
+  return (point.z < kLeastDepth) | (point.x < 0) << 1 | (point.x > point.z * kColumns) << 2 | (point.y < 0) << 3 |
+         (point.y > point.z * kRows) << 4;
+}
+
 /// The samples within `margin` cells of a triangle, row by row. It works on the planes through the eye and each edge,
 /// so a triangle that reaches behind the eye needs no clipping.
 class Scan {
@@ -29,7 +35,7 @@ class Scan {
   Scan(const DepthGrid::Triangle& triangle, float margin) {
     const auto& [a, b, c] = triangle;
     const float volume = glm::dot(a, glm::cross(b, c));
-    if (volume >= 0 || std::max({a.z, b.z, c.z}) < kLeastDepth) return;
+    if (volume >= 0 || (SidesBeyond(a) & SidesBeyond(b) & SidesBeyond(c)) != 0) return;
 
     Vec2 low(0);
     Vec2 high = kCells;

@@ -78,12 +78,13 @@ LightChoice Lighting::ForObject(const Bounds& bounds, size_t count) const {
   return choice;
 }
 
-LightChoice Lighting::ForBaked(const Bounds& bounds, bool glossy, size_t count) const {
+LightChoice Lighting::ForBaked(const Bounds& bounds, const Bounds& room, bool glossy, size_t count) const {
   // A lamp that is left out only loses its reflection, so a dynamic light goes before it.
   constexpr float kDynamicPreference = 100;
   std::vector<Candidate> candidates;
   for (const LightSource& source : sources_) {
-    if (!source.dynamic && !glossy) continue;
+    const bool mirrored = glossy && (source.directional || room.Contains(source.position));
+    if (!source.dynamic && !mirrored) continue;
     const bool reaches =
         source.directional || Distance(NearestPoint(bounds, source.position), source.position) < source.range;
     if (!reaches) continue;

@@ -34,7 +34,8 @@ class Lighting {
   /// The strongest lights on a mesh that has no light map.
   LightChoice ForObject(const Bounds& bounds, size_t count) const;
   /// For a light-mapped surface: the dynamic lights that reach it and, if it is glossy, the lamps that it mirrors.
-  LightChoice ForBaked(const Bounds& bounds, bool glossy, size_t count) const;
+  /// Those are the ones within `room`, the bounds of its whole mesh, since others would shine through the walls.
+  LightChoice ForBaked(const Bounds& bounds, const Bounds& room, bool glossy, size_t count) const;
 
  private:
   std::vector<LightSource> sources_;
