@@ -86,8 +86,9 @@ void SurfacePass::Draw(std::span<const DrawItem> items, const Picture& picture, 
   for (const DrawItem& item : items) {
     SetScissor(item.region, picture.target);
     const SurfaceFeatures features = FeaturesOf(item);
-    const LightChoice choice = features.lightMap ? lighting.ForBaked(item.bounds, item.litBounds, features.gloss, features.lights)
-                                                 : lighting.ForObject(item.litBounds, features.lights);
+    const LightChoice choice = features.lightMap
+                                   ? lighting.ForBaked(item.bounds, item.litBounds, features.gloss, features.lights)
+                                   : lighting.ForObject(item.litBounds, features.lights);
     Draw(item, picture, choice.lights.empty() ? WithoutLights(features) : features, choice);
   }
   glDisable(GL_SCISSOR_TEST);
