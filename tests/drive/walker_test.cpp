@@ -1,0 +1,53 @@
+#include "devices/door.h"
+#include "platform/render/camera.h"
+#include "support/playground.h"
+#include "support/scenario_test.h"
+
+namespace kessfall {
+namespace {
+
+using testing::HasSubstr;
+
+class WalkerTest : public ScenarioTest {
+ protected:
+  WalkerTest() {
+    Do("scene Empty");
+    player = SetUpPlayground();
+    Do("wait 1");
+  }
+
+  std::string Failure(const std::string& line) { return driver->Execute(line).value("error", ""); }
+
+  Ref<GameObject> player;
+};
+
+TEST_F(WalkerTest, LooksAtWorldAngles) {
+  Do("look 200 -30");
+  EXPECT_LT(Angle(Camera::Main()->Owner().Forward(), Euler(-30, 200, 0) * kForward), 0.1);
+}
+
+TEST_F(WalkerTest, OpensDoorsOnTheWayAndStepsAroundABody) {
+  Place("Door1", {0, 0, 10.25f});
+  Place("containmentDoor", {0, 0, 20});
+  Place("Door2", {0, 0, 30.75f}, 180);
+  const Ref<GameObject> crate = CreateObject("Crate");
+  crate->SetPosition({0, 1, 26});
+  crate->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
+
+  for (const Vec3 goal : {Vec3(6, 1.45f, 45), Vec3(-3, 1.45f, -3)}) {
+    Do("walk {} {} {}", goal.x, goal.y, goal.z);
+    EXPECT_LT(Distance(player->Position(), goal), 0.3);
+  }
+  EXPECT_NEAR(Do("state")["position"][0].get<float>(), -3, 0.3);
+}
+
+TEST_F(WalkerTest, SaysWhyAndWhereItStopped) {
+  Place("Door1", {0, 0, 10.25f})->GetComponent<DoorScript>()->key = 3;
+  EXPECT_THAT(Failure("walk 0 0 20"), testing::ContainsRegex("stays shut .* at 0.00 1.45 [89]"));
+  EXPECT_THAT(Failure("walk 0 50 0"), HasSubstr("no floor"));
+  player->GetComponent<Collider>()->SetEnabled(false);
+  EXPECT_THAT(Failure("walk 0 0 0"), HasSubstr("cannot move"));
+}
+
+}  // namespace
+}  // namespace kessfall
