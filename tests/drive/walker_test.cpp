@@ -1,5 +1,8 @@
 #include "devices/door.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
+#include "support/blockout.h"
 #include "support/playground.h"
 #include "support/scenario_test.h"
 
@@ -29,12 +32,18 @@ TEST_F(WalkerTest, LooksAtWorldAngles) {
 TEST_F(WalkerTest, OpensDoorsOnTheWayAndStepsAroundABody) {
   Place("Door1", {0, 0, 10.25f});
   Place("containmentDoor", {0, 0, 20});
+  const Ref<GameObject> wall = CreateObject("Wall");
+  const Asset<Mesh> mesh =
+      Blockout().Block({-10, 0, 19.75f}, {-2.6f, 5, 20.25f}).Block({2.6f, 0, 19.75f}, {10, 5, 20.25f}).AddAs("wall");
+  wall->AddComponent<MeshCollider>()->SetMesh(mesh);
+  wall->AddComponent<NavSurface>()->mesh = mesh;
+  Navigation::Build();
   Place("Door2", {0, 0, 30.75f}, 180);
   const Ref<GameObject> crate = CreateObject("Crate");
   crate->SetPosition({0, 1, 26});
   crate->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
 
-  for (const Vec3 goal : {Vec3(6, 1.45f, 45), Vec3(-3, 1.45f, -3)}) {
+  for (const Vec3& goal : {Vec3(6, 1.45f, 45), Vec3(-3, 1.45f, -3)}) {
     Do("walk {} {} {}", goal.x, goal.y, goal.z);
     EXPECT_LT(Distance(player->Position(), goal), 0.3);
   }
@@ -43,7 +52,7 @@ TEST_F(WalkerTest, OpensDoorsOnTheWayAndStepsAroundABody) {
 
 TEST_F(WalkerTest, SaysWhyAndWhereItStopped) {
   Place("Door1", {0, 0, 10.25f})->GetComponent<DoorScript>()->key = 3;
-  EXPECT_THAT(Failure("walk 0 0 20"), testing::ContainsRegex("stays shut .* at 0.00 1.45 [89]"));
+  EXPECT_THAT(Failure("walk 0 0 20"), testing::ContainsRegex("stays shut .* at -?0.00 1.45 [89]"));
   EXPECT_THAT(Failure("walk 0 50 0"), HasSubstr("no floor"));
   player->GetComponent<Collider>()->SetEnabled(false);
   EXPECT_THAT(Failure("walk 0 0 0"), HasSubstr("cannot move"));

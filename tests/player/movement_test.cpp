@@ -1,9 +1,9 @@
+#include "creatures/statue.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/atmosphere.h"
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
-#include "creatures/statue.h"
 #include "player/first_person_controller.h"
 #include "player/forced_look.h"
 #include "player/free_flight.h"
@@ -42,8 +42,9 @@ class MovementTest : public EngineTest {
   }
 
   int LitCells() const {
-    return static_cast<int>(std::ranges::count_if(
-        stamina.GetComponentInChildren<MeterCells>()->GetComponentsInChildren<Image>(), [](const Ref<Image>& cell) { return cell->IsEnabled(); }));
+    return static_cast<int>(
+        std::ranges::count_if(stamina.GetComponentInChildren<MeterCells>()->GetComponentsInChildren<Image>(),
+                              [](const Ref<Image>& cell) { return cell->IsEnabled(); }));
   }
 
   Ref<GameObject> player = SetUpPlayground();
