@@ -7,7 +7,6 @@
 #include "drive/playing.h"
 #include "facility/level_hub.h"
 #include "platform/input/input.h"
-#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/time/time.h"
 #include "player/first_person_controller.h"
@@ -113,27 +112,32 @@ void Walker::WalkTo(const Vec3& goal) {
   }
 }
 
+NavPath Walker::PathTo(const Vec3& goal) {
+  if (Health::instance->IsDead()) Fail("the player is dead");
+  if (Time::Scale() == 0) Fail("the game is paused");
+  NavPath path = Navigation::FindPath(PlayerObject().Position(), goal, Navigation::Obstacles::kIgnore);
+  if (path.status == PathStatus::kInvalid) Fail("there is no floor here or at the goal");
+  const bool fallsShort = path.status == PathStatus::kPartial && Distance(path.corners.back(), goal) > kNearEnough;
+  if (fallsShort) Fail("no way leads there");
+  return path;
+}
+
 Ref<DoorScript> Walker::Approach(const Vec3& goal) {
   const FirstPersonController& controller = Controller();
   float shortest = kInfinity;
   for (int setbacks = 0;;) {
-    if (Health::instance->IsDead()) Fail("the player is dead");
-    if (Time::Scale() == 0) Fail("the game is paused");
-    const NavPath path = Navigation::FindPath(controller.Position(), goal, Navigation::Obstacles::kIgnore);
-    if (path.status == PathStatus::kInvalid) Fail("there is no floor here or at the goal");
-    if (path.status == PathStatus::kPartial && Distance(path.corners.back(), goal) > kNearEnough)
-      Fail("no way leads there");
-
+    NavPath path = PathTo(goal);
     if (path.Length() < shortest - kLeastHeadway) {
       shortest = path.Length();
       setbacks = 0;
     } else if (++setbacks > kSidesteps) {
       Fail(controller.IsRunning() && PlayerBody().IsRunning() ? "stuck" : "the player cannot move");
     } else {
-      Sidestep(setbacks % 2 == 1 ? 1 : -1);
+      Sidestep(setbacks);
+      path = PathTo(goal);
     }
 
-    std::deque corners(path.corners.begin(), path.corners.end());
+    std::deque corners(path.corners.begin() + 1, path.corners.end());
     const int frames = static_cast<int>(kReplanSeconds * driver_.Options().fps);
     for (int frame = 0; frame < frames; ++frame) {
       const float near = std::max(kArrived, controller.m_CurrentSpeed * Time::Delta());
@@ -153,9 +157,9 @@ void Walker::StepTowards(const Vec3& point) {
   if (Input::GetAxis(Axis::kVertical) < 1) Feed(driver_, MoveEvent{{0, 1}});
 }
 
-void Walker::Sidestep(float side) {
-  Feed(driver_, MoveEvent{{side, 0}});
-  driver_.Wait(kSidestepSeconds);
+void Walker::Sidestep(int attempt) {
+  Feed(driver_, MoveEvent{{attempt % 2 == 1 ? 1 : -1, 0}});
+  driver_.Wait(kSidestepSeconds * attempt);
 }
 
 void Walker::Open(DoorScript& door) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "drive/driver.h"
 #include "platform/core/ref.h"
+#include "platform/navigation/navigation.h"
 
 namespace kessfall {
 class DoorScript;
@@ -29,12 +28,14 @@ class Walker {
   void Open(DoorScript& door);
 
  private:
+  NavPath PathTo(const Vec3& goal);
   /// Walks until the goal is reached or a door is in the way, and returns that door.
   Ref<DoorScript> Approach(const Vec3& goal);
   /// Turns to the point and keeps walking, for a frame or two.
   void StepTowards(const Vec3& point);
-  /// Gets around something that the navigation mesh doesn't know of, like a creature.
-  void Sidestep(float side);
+  /// Gets around something that the navigation mesh doesn't know of, like a creature: to either side by turns,
+  /// and further each time.
+  void Sidestep(int attempt);
   void Halt();
   [[noreturn]] void Fail(std::string_view reason);
 
