@@ -28,7 +28,7 @@ void Play(const Options& options) {
       .contentFolder = os::ProgramFolder() / "content",
       .dataFolder = options.dataFolder.empty() ? os::DefaultDataFolder() : std::filesystem::path(options.dataFolder),
       .randomSeed = std::random_device()(),
-      .opensLinks = true,
+      .isRealDevice = true,
   });
   Display display(window);
   Audio::OpenDevice();

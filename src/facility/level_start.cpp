@@ -17,6 +17,7 @@
 #include "shell/loading_screen.h"
 #include "shell/menu_choices.h"
 #include "shell/seed_text.h"
+#include "shell/settings/settings.h"
 
 namespace kessfall {
 namespace {
@@ -91,6 +92,7 @@ void ZRNLoading::BeginPlay() const {
   const auto culling = player->GetComponent<Enable_Disable>();
   culling->SetEnabled(true);
   culling->updateObjects();
+  Settings::instance->UpdateSettings();
 }
 
 }  // namespace kessfall

@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/ads/advertising.h"
 #include "platform/animation/animations.h"
 #include "platform/audio/audio.h"
 #include "platform/content/content.h"
@@ -26,7 +27,7 @@ struct Engine::Services {
   Random random{options.randomSeed};
   Time time;
   Audio audio;
-  Application application{options.opensLinks};
+  Application application{options.isRealDevice};
   Storage storage{options.dataFolder};
   Preferences preferences;
   Scheduler scheduler;
@@ -35,6 +36,7 @@ struct Engine::Services {
   RenderWorld renderWorld;
   Input input;
   Ui ui;
+  Advertising advertising;
   Physics physics;
   Navigation navigation;
   Animations animations;

@@ -11,8 +11,8 @@ struct EngineOptions {
   /// Where settings, saves and screenshots are kept.
   std::filesystem::path dataFolder;
   uint32_t randomSeed = 1;
-  /// Whether a link really opens a browser.
-  bool opensLinks = false;
+  /// Whether a link really opens a browser, and the calendar is the real one.
+  bool isRealDevice = false;
 };
 
 /// Owns the platform's services and runs them in the order of a frame. It has no clock and no window of its own: the

@@ -14,6 +14,7 @@ class ItemsStatus : public Behaviour {
   int s1 = 0;
 
   bool BreathesThroughMask() const;
+  bool WearsNightVision() const { return s1 >= 4 && s1 <= 6; }
 
   void Describe(Fields& fields) override;
 

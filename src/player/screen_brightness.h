@@ -12,6 +12,7 @@ class ScreenBrightness : public Behaviour {
   void Describe(Fields& fields) override;
 
  private:
+  void Start() override;
   void Update() override { Show(brightness); }
   void OnDisable() override { Show(1); }
   void Show(float value) const;

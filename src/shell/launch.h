@@ -1,10 +1,21 @@
+// The game's scenes, and the ways into the first ones.
 #pragma once
 
-#include "platform/scene/scene.h"
+#include <string_view>
 
 namespace kessfall {
 
+namespace scenes {
+inline constexpr std::string_view kLauncher = "Launcher";
+inline constexpr std::string_view kBoot = "OriginalGame";  ///< Loads the language and shows the splash.
+inline constexpr std::string_view kMenu = "Menu";
+inline constexpr std::string_view kLevel = "Main";
+}  // namespace scenes
+
 /// Starts the game in a fresh engine, by loading its first scene.
-inline void Launch() { LoadScene("Launcher"); }
+void Launch();
+
+/// Leaves a level, paused or not, for the main menu. Nothing is saved.
+void QuitToMenu();
 
 }  // namespace kessfall

@@ -2,6 +2,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
+#include "shell/settings/stored_settings.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {
@@ -65,12 +66,15 @@ void Ambience::FadeTo(const std::string& name) {
 void Ambience::FixedUpdate() {
   if (fadeLeft_ <= 0) return;
   fadeLeft_ -= Time::Delta();
-  aud->volume = fadeLeft_ / kFadeSeconds;
   if (fadeLeft_ <= 0) ChangeMusic();
 }
 
+// Not in the fixed step, since the setting is changed while the game is paused.
+void Ambience::Update() {
+  aud->volume = settings::GetFloat(settings::kMusicVolume) * (fadeLeft_ > 0 ? fadeLeft_ / kFadeSeconds : 1);
+}
+
 void Ambience::ChangeMusic() {
-  aud->volume = 1;
   std::string fileName;
   for (const AmbienceClips& track : ambience) {
     if (track.name == play) fileName = track.fileName;

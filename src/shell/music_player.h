@@ -35,6 +35,7 @@ class Ambience : public Behaviour {
  private:
   void Start() override;
   void FixedUpdate() override;
+  void Update() override;
   void FadeTo(const std::string& name);
   void ChangeMusic();
 

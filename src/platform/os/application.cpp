@@ -1,15 +1,20 @@
 #include "platform/os/application.h"
 
 #include <SDL.h>
+#include <fmt/chrono.h>
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/time/time.h"
 
 namespace kessfall {
 namespace {
+
+/// Noon on 1 January 2020.
+constexpr std::time_t kVirtualLaunch = 1577880000;
 
 constexpr std::string_view kUnknownLanguage = "Unknown";
 
@@ -47,13 +52,18 @@ std::string Application::DeviceLanguage() {
   return std::string(LanguageName(preferred->language, preferred->country ? preferred->country : ""));
 }
 
+std::tm Application::LocalTime() {
+  if (Live().isRealDevice_) return fmt::localtime(std::time(nullptr));
+  return fmt::gmtime(kVirtualLaunch + static_cast<std::time_t>(Time::RealNow()));
+}
+
 bool Application::OpenLink(const std::string& address) {
   if (!IsSafeLink(address)) {
     Log::Error("Refused to open \"{}\": it is neither an https nor a market link", address);
     return false;
   }
   Log::Info("Opening {}", address);
-  if (!Live().opensLinks_) return false;
+  if (!Live().isRealDevice_) return false;
   if (SDL_OpenURL(address.c_str()) == 0) return true;
   Log::Info("Could not open it: {}", SDL_GetError());
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,8 @@ namespace kessfall {
 /// The game's dealings with the device that it runs on.
 class Application : public Service<Application> {
  public:
-  /// Without `opensLinks`, as under the driver, a link is only logged.
-  explicit Application(bool opensLinks) : opensLinks_(opensLinks) {}
+  /// On a device that isn't real, like the driver's, a link is only logged and every run begins on the same day.
+  explicit Application(bool isRealDevice) : isRealDevice_(isRealDevice) {}
 
   /// Ends the program after this frame.
   static void Quit() { Live().isQuitting_ = true; }
@@ -20,11 +21,14 @@ class Application : public Service<Application> {
   /// The English name of the device's language, like "Spanish" or "ChineseSimplified", or "Unknown".
   static std::string DeviceLanguage();
 
+  /// The date and the time of day.
+  static std::tm LocalTime();
+
   /// Hands an https or market link to the system. Any other is refused. False if nothing was opened.
   static bool OpenLink(const std::string& address);
 
  private:
-  bool opensLinks_;
+  bool isRealDevice_;
   bool isQuitting_ = false;
 };
 

@@ -63,6 +63,9 @@ class Widget : public Component, public WidgetShape {
   /// Draws it after its siblings. In a `Layout` that also makes it the last.
   void BringToFront();
 
+  /// For an animation.
+  void SetOpacity(float value) { opacity = value; }
+
   void Describe(Fields& fields) override;
 };
 

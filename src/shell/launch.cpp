@@ -1,0 +1,25 @@
+#include "shell/launch.h"
+
+#include "platform/audio/audio.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "platform/time/time.h"
+
+namespace kessfall {
+namespace {
+
+/// Undoes what a level may have left set outside its scene.
+void EnterMenus(std::string_view scene) {
+  Time::SetScale(1);
+  Input::SetCursorLocked(false);
+  Audio::SetReverb(Reverb::kNone);
+  LoadScene(scene);
+}
+
+}  // namespace
+
+void Launch() { EnterMenus(scenes::kLauncher); }
+
+void QuitToMenu() { EnterMenus(scenes::kMenu); }
+
+}  // namespace kessfall

@@ -1,0 +1,39 @@
+#include "shell/launcher.h"
+
+#include "platform/scene/scene.h"
+#include "shell/launch.h"
+
+namespace kessfall {
+namespace {
+
+constexpr float kNoticeSeconds = 1;
+
+}  // namespace
+
+KESSFALL_COMPONENT(FirstGameStart);
+
+void FirstGameStart::Describe(Fields& fields) {
+  fields.Required("container", container);
+  fields.Required("ModsWindow", ModsWindow);
+  fields.Required("BackButton", BackButton);
+  fields.Required("Loading", Loading);
+  fields.Action("Mods", this, &FirstGameStart::Mods);
+  fields.Action("Back", this, &FirstGameStart::Back);
+  fields.Action("Original", this, &FirstGameStart::Original);
+}
+
+void FirstGameStart::ShowMods(bool shown) {
+  container->SetActive(!shown);
+  ModsWindow->SetActive(shown);
+  BackButton->SetActive(shown);
+}
+
+void FirstGameStart::Original() {
+  container->SetActive(false);
+  Loading->SetActive(true);
+  Invoke(&FirstGameStart::LoadScene, kNoticeSeconds);
+}
+
+void FirstGameStart::LoadScene() { kessfall::LoadScene(scenes::kBoot); }
+
+}  // namespace kessfall
