@@ -5,11 +5,9 @@ die() {
   exit 1
 }
 
-# Prints the packages that `play` or `check` needs, one a line.
+# Prints the packages of packages.txt up to the end of the named section, one a line.
 packages_for() {
-  local script='s/#.*//; /^\[check\]/d; /^ *$/d'
-  [ "$1" = check ] || script='/^\[check\]/,$d; '$script
-  sed "$script" packages.txt
+  awk -v last="[$1]" '/^\[/ { if (done) exit; done = ($0 == last); next } /^[^#]/' packages.txt
 }
 
 install_packages() {

@@ -9,7 +9,6 @@ namespace kessfall {
 
 inline constexpr std::string_view kSaveFolder = "saves";
 inline constexpr std::string_view kSaveEnding = ".sav";
-inline constexpr int kSaveVersion = 8;
 
 /// The path, for `Storage`, of the save that has this name, with or without its ending.
 std::string SavePath(std::string_view name);
@@ -18,7 +17,7 @@ struct SaveHeader {
   int SaveVersion = 0;
   std::string SaveTime;
 
-  bool IsLoadable() const { return SaveVersion == kSaveVersion; }
+  bool IsLoadable() const;
 };
 
 /// Nothing if the file can't be read as a save.
