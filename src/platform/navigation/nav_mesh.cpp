@@ -114,7 +114,7 @@ NavMesh::Route NavMesh::FindRoute(const Spot& start, const Spot& goal) {
 }
 
 std::vector<Vec3> NavMesh::Corners(const Vec3& start, const Vec3& end, std::span<const dtPolyRef> polygons) const {
-  std::vector<Vec3> corners(std::min<size_t>(polygons.size() + 1, kMostCorners));
+  std::vector<Vec3> corners(std::min<size_t>(2 * polygons.size(), kMostCorners));
   int count = 0;
   query_.findStraightPath(glm::value_ptr(start), glm::value_ptr(end), polygons.data(),
                           static_cast<int>(polygons.size()), glm::value_ptr(corners.front()), nullptr, nullptr, &count,
