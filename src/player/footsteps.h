@@ -11,15 +11,16 @@ namespace kessfall {
 /// The player's footsteps, which sound like the floor they fall on.
 class FootSteps : public Behaviour {
  public:
+  using Clips = std::vector<Asset<AudioClip>>;
+
   void Play();
+  /// For the floor of the last step, and the player's pace.
+  const Clips& ClipsForFloor() const;
 
   void Describe(Fields& fields) override;
 
  private:
-  using Clips = std::vector<Asset<AudioClip>>;
-
   void Start() override;
-  const Clips& ClipsForFloor() const;
 
   Clips defaultStep, metal, forest, PD, defaultRunStep, runMetal;
   Ref<AudioSource> audio;

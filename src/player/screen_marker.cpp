@@ -38,11 +38,21 @@ void ttt::ShowPickUpObject(Ref<GameObject> toFollow, const std::string& caption)
 
 void ttt::ShowOrHide() const {
   const bool shown = static_cast<bool>(objectToFollow);
-  GetComponentInChildren<Image>()->SetEnabled(shown);
+  for (const Ref<Image>& image : GetComponentsInChildren<Image>()) image->SetEnabled(shown);
   if (pickUpIcon && !shown) GetComponentInChildren<Label>()->text.clear();
 }
 
-void ttt::Update() {
+void ttt::OnEnable() { StartRoutine(Follow()); }
+
+// At the end of each frame, when the view has turned; any earlier and the marker would trail behind it.
+Routine ttt::Follow() {
+  while (true) {
+    co_await EndOfFrame();
+    Place();
+  }
+}
+
+void ttt::Place() const {
   if (!text) ShowOrHide();
   const Ref<Camera> camera = objectToFollow ? Camera::Main() : nullptr;
   if (!camera) return;

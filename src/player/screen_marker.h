@@ -21,7 +21,10 @@ class ttt : public Behaviour {
   void Describe(Fields& fields) override;
 
  private:
-  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override { StopAllRoutines(); }
+  Routine Follow();
+  void Place() const;
   void ShowOrHide() const;
 
   Ref<Widget> Hand;         ///< The rectangle that moves.

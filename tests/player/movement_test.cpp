@@ -5,6 +5,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/image.h"
 #include "player/first_person_controller.h"
+#include "player/footsteps.h"
 #include "player/forced_look.h"
 #include "player/free_flight.h"
 #include "player/health.h"
@@ -14,6 +15,7 @@
 #include "player/screen_shake.h"
 #include "player/sprint_meter.h"
 #include "player/view_wobble.h"
+#include "support/blockout.h"
 #include "support/engine_test.h"
 #include "support/playground.h"
 
@@ -175,6 +177,21 @@ TEST_F(MovementTest, OthersCanSeeTheCrownOverALowWall) {
   const Vec3 eye(0, 2, 8);
   EXPECT_FALSE(Physics::Raycast(eye, player->Position() - eye)->HasTag("Player"));
   EXPECT_TRUE(Physics::Raycast(eye, FindWithTag("SecondPlayerPoint")->Position() - eye)->HasTag("SecondPlayerPoint"));
+}
+
+TEST_F(MovementTest, FootstepsSoundLikeTheFloor) {
+  const std::pair<const char*, const char*> floors[] = {
+      {"light_floor", "SFX/Step/Step1"},         {"heavy_floor_metal", "SFX/Step/StepMetal1"},
+      {"pocket_floor", "SFX/Step/StepPD1"},      {"grating", "SFX/Step/StepMetal1"},
+      {"forest_path", "SFX/Step/StepForest1"},
+  };
+  MeshCollider& mat = *CreateObject("Mat")->AddComponent<MeshCollider>();
+  for (const auto& [material, clip] : floors) {
+    mat.SetMesh(Blockout().Block({-9, 0, -9}, {9, 0.02f, 9}, material).AddAs(material));
+    Feed(MoveEvent{{0, player->Position().z > 1 ? -1 : 1}});
+    Wait(0.9);
+    EXPECT_EQ(FindComponent<FootSteps>()->ClipsForFloor().front().Name(), clip);
+  }
 }
 
 using CameraEffectsTest = MovementTest;
