@@ -181,8 +181,8 @@ TEST_F(MovementTest, OthersCanSeeTheCrownOverALowWall) {
 
 TEST_F(MovementTest, FootstepsSoundLikeTheFloor) {
   const std::pair<const char*, const char*> floors[] = {
-      {"light_floor", "SFX/Step/Step1"},         {"heavy_floor_metal", "SFX/Step/StepMetal1"},
-      {"pocket_floor", "SFX/Step/StepPD1"},      {"grating", "SFX/Step/StepMetal1"},
+      {"light_floor", "SFX/Step/Step1"},       {"heavy_floor_metal", "SFX/Step/StepMetal1"},
+      {"pocket_floor", "SFX/Step/StepPD1"},    {"grating", "SFX/Step/StepMetal1"},
       {"forest_path", "SFX/Step/StepForest1"},
   };
   MeshCollider& mat = *CreateObject("Mat")->AddComponent<MeshCollider>();

@@ -116,7 +116,9 @@ NavPath Walker::PathTo(const Vec3& goal) {
   if (Health::instance->IsDead()) Fail("the player is dead");
   if (Time::Scale() == 0) Fail("the game is paused");
   NavPath path = Navigation::FindPath(PlayerObject().Position(), goal, Navigation::Obstacles::kIgnore);
-  if (path.status == PathStatus::kInvalid) Fail("there is no floor here or at the goal");
+  if (path.status == PathStatus::kInvalid) {
+    Fail(Navigation::Sample(goal) ? "there is no floor under the player" : "the goal has no floor; stopped");
+  }
   const bool fallsShort = path.status == PathStatus::kPartial && Distance(path.corners.back(), goal) > kNearEnough;
   if (fallsShort) Fail("no way leads there");
   return path;
