@@ -9,7 +9,8 @@ namespace {
 using Placeable = EngineTest;
 
 TEST_F(Placeable, TheZoneSwitcherBeginsWithTheLightZone) {
-  const auto level = Spawn("level", "{RoomsManager: {LCZ: [a, shared], HCZ: [b, shared]}, children: {a: {}, b: {}, shared: {}}}");
+  const auto level =
+      Spawn("level", "{RoomsManager: {LCZ: [a, shared], HCZ: [b, shared]}, children: {a: {}, b: {}, shared: {}}}");
   const auto shown = [&] { return level->Subtree().size() - 1; };
   Wait(4.1);
   EXPECT_FALSE(FindObject("b"));

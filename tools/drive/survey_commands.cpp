@@ -34,7 +34,8 @@ bool AreJoined(std::vector<Vec3> places, const std::vector<Vec3>& morePlaces = {
 /// Where the player can be without passing a wall: at the start, and on either side of the forest.
 std::vector<Vec3> StartingPoints() {
   std::vector<Vec3> points{FindWithTag(tags::kPlayerSpawn, Inactive::kInclude)->Position()};
-  for (const char* exit : {"ZRN860Exit1", "ZRN860Exit2"}) std::ranges::copy(PositionsOf(exit), std::back_inserter(points));
+  for (const char* exit : {"ZRN860Exit1", "ZRN860Exit2"})
+    std::ranges::copy(PositionsOf(exit), std::back_inserter(points));
   return points;
 }
 

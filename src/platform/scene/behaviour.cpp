@@ -1,6 +1,7 @@
 #include "platform/scene/behaviour.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/scene/stepper.h"
 #include "platform/time/time.h"
@@ -26,7 +27,7 @@ class Behaviour::DelayedCall final : public Task, public std::enable_shared_from
     } else {
       std::erase(behaviour_.calls_, shared_from_this());
     }
-    behaviour_.Guard([this] { (behaviour_.*method_)(); });
+    behaviour_.Guard([this] { std::invoke(method_, behaviour_); });
   }
 
  private:

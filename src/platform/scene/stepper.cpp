@@ -1,5 +1,7 @@
 #include "platform/scene/stepper.h"
 
+#include <functional>
+
 #include "platform/scene/behaviour.h"
 
 namespace kessfall {
@@ -34,7 +36,7 @@ void Stepper::Run(List& list, void (Behaviour::*step)(), bool Behaviour::*hasSte
   // A step may add to the list and take from it, so the next entry is looked up afresh.
   for (auto next = list.begin(); next != list.end();) {
     Behaviour& behaviour = *next->second;
-    behaviour.Guard([&] { (behaviour.*step)(); });
+    behaviour.Guard([&] { std::invoke(step, behaviour); });
     if (!(behaviour.*hasStep)) Refresh(behaviour);
     next = list.upper_bound(behaviour.Serial());
   }
