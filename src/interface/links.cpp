@@ -3,7 +3,6 @@
 #include "interface/publisher.h"
 #include "platform/os/application.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/controls/button.h"
 
 namespace kessfall {
 
@@ -13,18 +12,22 @@ void OpenURL::Describe(Fields& fields) {
   fields.Required("storeButton", storeButton);
   fields.Required("chatButton", chatButton);
   fields.Required("donationButton", donationButton);
+  fields.Action("OpenGPLAY", this, &OpenURL::OpenGPLAY);
+  fields.Action("OpenChat", this, &OpenURL::OpenChat);
+  fields.Action("OpenDonations", this, &OpenURL::OpenDonations);
 }
 
 void OpenURL::Start() {
   const Publisher& publisher = Publisher::Current();
-  Bind(*storeButton, publisher.storePage);
-  Bind(*chatButton, publisher.communityChat);
-  Bind(*donationButton, publisher.donationPage);
+  storeButton->SetActive(!publisher.storePage.empty());
+  chatButton->SetActive(!publisher.communityChat.empty());
+  donationButton->SetActive(!publisher.donationPage.empty());
 }
 
-void OpenURL::Bind(GameObject& button, const std::string& address) {
-  button.SetActive(!address.empty());
-  button.GetComponent<Button>()->onClick.Listen(*this, [address] { Application::OpenLink(address); });
-}
+void OpenURL::OpenGPLAY() { Application::OpenLink(Publisher::Current().storePage); }
+
+void OpenURL::OpenChat() { Application::OpenLink(Publisher::Current().communityChat); }
+
+void OpenURL::OpenDonations() { Application::OpenLink(Publisher::Current().donationPage); }
 
 }  // namespace kessfall

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/scene/behaviour.h"
 
 namespace kessfall {
@@ -13,11 +11,14 @@ class OpenURL : public Behaviour {
   Ref<GameObject> chatButton;
   Ref<GameObject> donationButton;
 
+  void OpenGPLAY();
+  void OpenChat();
+  void OpenDonations();
+
   void Describe(Fields& fields) override;
 
  private:
   void Start() override;
-  void Bind(GameObject& button, const std::string& address);
 };
 
 }  // namespace kessfall

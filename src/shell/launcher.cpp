@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "platform/os/application.h"
 #include "platform/scene/scene.h"
 #include "shell/launch.h"
 
@@ -20,6 +21,7 @@ void FirstGameStart::Describe(Fields& fields) {
   fields.Action("Mods", this, &FirstGameStart::Mods);
   fields.Action("Back", this, &FirstGameStart::Back);
   fields.Action("Original", this, &FirstGameStart::Original);
+  fields.Action("Exit", this, &FirstGameStart::Exit);
 }
 
 void FirstGameStart::ShowMods(bool shown) {
@@ -33,6 +35,8 @@ void FirstGameStart::Original() {
   Loading->SetActive(true);
   Invoke(&FirstGameStart::LoadScene, kNoticeSeconds);
 }
+
+void FirstGameStart::Exit() { Application::Quit(); }
 
 void FirstGameStart::LoadScene() { kessfall::LoadScene(scenes::kBoot); }
 

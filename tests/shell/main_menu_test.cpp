@@ -1,3 +1,4 @@
+#include "shell/main_menu.h"
 #include "facility/level_hub.h"
 #include "persistence/save_load.h"
 #include "platform/audio/audio.h"
@@ -6,7 +7,6 @@
 #include "platform/time/time.h"
 #include "shell/difficulty.h"
 #include "shell/loading_screen.h"
-#include "shell/main_menu.h"
 #include "shell/menu_choices.h"
 #include "support/menu_test.h"
 

@@ -77,6 +77,7 @@ TEST_F(SettingsScreen, EveryChoiceSurvivesARestartAndReachesTheLevel) {
   const auto flares = FindComponents<LensFlare>(Inactive::kInclude);
   EXPECT_TRUE(!flares.empty() && std::ranges::none_of(flares, [](const auto& flare) { return flare->IsEnabled(); }));
 
+  if (!ItemsStatus::instance) CreateObject("Equipment")->AddComponent<ItemsStatus>();
   ItemsStatus::instance->s1 = 4;
   Settings::instance->UpdateSettings();
   driver->Frame();
