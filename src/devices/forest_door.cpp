@@ -5,6 +5,7 @@
 #include "facility/places.h"
 #include "facility/room.h"
 #include "facility/room_activation.h"
+#include "platform/audio/audio.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -15,9 +16,6 @@
 namespace kessfall {
 namespace {
 
-constexpr int kEntrance = 1;
-constexpr int kFirstExit = 2;
-constexpr int kSecondExit = 3;
 constexpr int kForestKey = -1;
 constexpr float kCoverSeconds = 0.2f;
 constexpr std::string_view kForestRoom = "room860";
@@ -27,10 +25,12 @@ struct Side {
   const char* music;
   std::string_view sound;
   Color fog;
+  Reverb reverb;
 };
 
-constexpr Side kForestSide{places::kForest, "8601", "SFX/Door/WoodenDoorOpen.ogg", Color::Bytes(0, 40, 50)};
-constexpr Side kFacilitySide{kForestRoom, "zone3", "SFX/Door/WoodenDoorClose.ogg", kBlack};
+constexpr Side kForestSide{places::kForest, "8601", "SFX/Door/WoodenDoorOpen.ogg", Color::Bytes(0, 40, 50),
+                           Reverb::kForest};
+constexpr Side kFacilitySide{kForestRoom, "zone3", "SFX/Door/WoodenDoorClose.ogg", kBlack, Reverb::kOffice};
 
 Vec3 PositionOf(std::string_view marker) { return FindObject(marker, Inactive::kInclude)->Position(); }
 
@@ -39,6 +39,7 @@ void CrossTo(const Side& side, std::string_view marker) {
   FindComponent<Blink>()->EnableBlackScreenForTime(kCoverSeconds);
   RoomTemplates::instance->roomName = side.place;
   PlayMusic(side.music);
+  Audio::SetReverb(side.reverb);
   PlayAtPlayer(side.sound);
   Camera::Main()->clearColor = Atmosphere::Current().fogColor = side.fog;
   CullDoors();
@@ -62,10 +63,10 @@ void Leave(std::string_view marker) {
 }  // namespace
 
 void UseForestDoor(int which) {
-  if (which == kEntrance && RoomTemplates::instance->UseKeyCard == kForestKey) {
+  if (which == kForestEntrance && RoomTemplates::instance->UseKeyCard == kForestKey) {
     Enter();
-  } else if (which == kFirstExit || which == kSecondExit) {
-    Leave(which == kFirstExit ? "ZRN860Exit1" : "ZRN860Exit2");
+  } else if (which == kForestFirstExit || which == kForestSecondExit) {
+    Leave(which == kForestFirstExit ? "ZRN860Exit1" : "ZRN860Exit2");
   } else {
     ShowHint("game.ds.zrn860.needKey");
     PlayAtPlayer("SFX/Door/WoodenDoorBudge.ogg");

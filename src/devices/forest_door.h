@@ -2,6 +2,11 @@
 
 namespace kessfall {
 
+// What a wooden door's `key` means.
+inline constexpr int kForestEntrance = 1;
+inline constexpr int kForestFirstExit = 2;
+inline constexpr int kForestSecondExit = 3;
+
 /// The wooden doors never swing: they put the player on their other side, which is far away.
 /// `which` is 1 for the way into the forest, and 2 or 3 for the ways out.
 void UseForestDoor(int which);

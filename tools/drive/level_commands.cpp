@@ -24,7 +24,7 @@ Json ListRooms() {
 Json ListForestRows() {
   const Ref<ForestGenerator> generator = FindComponent<ForestGenerator>(Inactive::kInclude);
   Json rows = Json::array();
-  for (int row = 0; generator && row < ForestGrid::kSide; ++row) {
+  for (int row = 0; row < ForestGrid::kSide; ++row) {
     std::string digits;
     for (int column = 0; column < ForestGrid::kSide; ++column)
       digits += std::to_string(generator->forest.grid[{column, row}]);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "facility/generation/forest_grid.h"
+#include "facility/generation/forest_plants.h"
 #include "platform/scene/template.h"
 
 namespace kessfall {
@@ -18,20 +19,11 @@ class ForestGenerator : public Component {
     int ID = 0;
   };
 
-  /// The templates that stand on the tiles.
-  struct Details {
-    Asset<Template> trunk;
-    Asset<Template> foliage;
-    Asset<Template> smallPlant;
-    Asset<Template> door;
-
-    void Describe(Fields& fields);
-  };
-
   Forest forest;
   /// Dead end, straight, corner, junction and crossing, each open like a room of that shape.
   std::array<Asset<Template>, ROOM4> TileMesh;
-  Details DetailMesh;
+  ForestPlants DetailMesh;
+  Asset<Template> door;  ///< Closes off an end of the path, which lies on its +z side.
 
   /// Replaces the forest.
   void Generate(int seed);
@@ -42,10 +34,6 @@ class ForestGenerator : public Component {
   void PlaceForest(RandomStream& random) const;
   void PlaceTile(Cell cell, RandomStream& random) const;
   void PlaceDoor(Cell cell) const;
-  /// False where there is no bank to stand on.
-  bool PlantTree(GameObject& tile, const Vec2& spot, RandomStream& random) const;
-  void PlantBush(GameObject& tile, const Vec2& spot, RandomStream& random) const;
-  void PlantSmallPlant(GameObject& tile, const Vec2& spot, RandomStream& random) const;
 };
 
 }  // namespace kessfall

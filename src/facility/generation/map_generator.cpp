@@ -79,7 +79,7 @@ Routine MapGenerator::CreateMap() {
   }
 
   CheckOverlap(spawnedRooms);
-  if (const auto forest = FindComponent<ForestGenerator>()) forest->Generate(randomSeed);
+  FindComponent<ForestGenerator>()->Generate(randomSeed);
 }
 
 void MapGenerator::CreateRoom(const PlannedRoom& planned, RandomStream& random) {
