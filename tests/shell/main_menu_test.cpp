@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 #include "facility/level_hub.h"
+#include "persistence/save_format.h"
 #include "persistence/save_load.h"
 #include "platform/audio/audio.h"
 #include "platform/os/application.h"
@@ -81,6 +82,22 @@ TEST_F(MainMenu, ListsRefusesAndDeletesSaves) {
 
   Tap({"Back", "Exit"});
   EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(MainMenu, OffersOnlySavesOfThisVersion) {
+  LevelSaveable level;
+  level.SaveTime = "01/01/2020 12:00:00";
+  level.SaveVersion = kSaveVersion - 1;
+  Storage::Write("saves/a.sav", EncodeLevel(level));
+  EXPECT_EQ(driver->Execute("load a")["error"], "Saved by another version of the game.");
+
+  level.SaveVersion = kSaveVersion;
+  Storage::Write("saves/a.sav", EncodeLevel(level));
+  Tap({"Back", "LoadGame"});
+  EXPECT_EQ(Sight("ErrorText")["text"], level.SaveTime.value());
+  Tap({"LoadButton"});
+  EXPECT_EQ(MainMenuPreferences::loadSave, "a.sav");
+  EXPECT_TRUE(FindComponent<GameStart>()->IsLeaving());
 }
 
 }  // namespace
