@@ -1,5 +1,6 @@
 #include "devices/door.h"
 
+#include "devices/device_test.h"
 #include "devices/door_button.h"
 #include "devices/elevator.h"
 #include "events/infection_chamber.h"
@@ -9,8 +10,6 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/screen_marker.h"
-#include "support/engine_test.h"
-#include "support/playground.h"
 
 namespace kessfall {
 namespace {
@@ -18,7 +17,7 @@ namespace {
 const Vec3 kDoorway(0, 0, 10.25f);
 const Vec3 kAtTheButton(0.5f, 1.45f, 9);
 
-class DoorTest : public EngineTest {
+class DoorTest : public DeviceTest {
  protected:
   DoorTest() { hub.RDCEnabled = false; }
 
@@ -26,29 +25,10 @@ class DoorTest : public EngineTest {
     return *Place(kind, position)->GetComponent<DoorScript>();
   }
 
-  /// Returns the hint, which is its key while no language is loaded.
-  std::string Tap() {
-    hub.ShowText("");
-    for (const auto phase : {PointerEvent::Phase::kPress, PointerEvent::Phase::kRelease}) {
-      const InputEvent event = PointerEvent{phase, Input::ScreenSize() / 2.0f};
-      Input::Live().Post(event);
-      Frames(1);
-    }
-    return hub.Hint();
-  }
-
-  void GoTo(const Vec3& position) {
-    player->SetPosition(position);
-    Frames(4);
-  }
-
   static bool Blocks(const DoorScript& door) {
     const Vec3 middle = door.Position() + Vec3(0.2f, 1.5f, 0);
     return Physics::Linecast(middle - kForward * 0.6f, middle + kForward * 0.6f, {Layer::kDoors}).has_value();
   }
-
-  Ref<GameObject> player = SetUpPlayground();
-  RoomTemplates& hub = *RoomTemplates::instance;
 };
 
 TEST_F(DoorTest, AccessRules) {
@@ -150,7 +130,7 @@ TEST_F(DoorTest, ATapUsesTheButtonInReachAndTheMarkerComesBack) {
 
 TEST_F(DoorTest, AnElevatorButtonAnswersByWhereTheCabIs) {
   DoorScript& door = Door("elevatorDoor");
-  door.elev = CreateObject("Elevator")->AddComponent<Elevator>();
+  door.elev = Place("elevator", {0, 0, 41})->GetComponent<Elevator>();
   door.elev->SetEnabled(false);
   door.elev->i = 2;
   Frames(1);
