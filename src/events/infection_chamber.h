@@ -8,6 +8,7 @@ namespace kessfall {
 class ZRN008 : public Behaviour {
  public:
   bool closed = false;
+  float infection = 0;  ///< Of the player; 0 while they are healthy.
 
   void Describe(Fields& fields) override;
 };

@@ -2,6 +2,8 @@
 
 #include "devices/keypad.h"
 #include "platform/core/strings.h"
+#include "platform/ui/label.h"
+#include "player/health.h"
 #include "player/player_fog.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"
@@ -10,6 +12,7 @@ namespace kessfall {
 namespace {
 
 constexpr float kReachCheckPeriod = 2;
+constexpr float kDiseasePeriod = 0.5f;
 
 }  // namespace
 
@@ -21,6 +24,8 @@ void RoomTemplates::Describe(Fields& fields) {
   fields.Optional("keypadhud", keypadhud);
   fields.Optional("roomSprites", roomSprites);
   fields.Optional("zrn294", zrn294);
+  fields.Optional("doc372code", doc372code);
+  fields.Optional("burntnotecode", burntnotecode);
 
   fields.State("GeneratorSeed", GeneratorSeed);
   fields.State("originalSeed", originalSeed);
@@ -40,6 +45,7 @@ void RoomTemplates::Describe(Fields& fields) {
   fields.State("roomsCount", roomsCount);
   fields.State("roomsFounded", roomsFounded);
   fields.State("itemsRefined", itemsRefined);
+  fields.State("ZRN1025state", ZRN1025state);
   fields.State("usehand", usehand);
   fields.State("pickuphand", pickuphand);
   fields.State("UseKeyCard", UseKeyCard);
@@ -53,8 +59,15 @@ void RoomTemplates::Start() {
   pressed = SoundContainer::GetClip("SFX/Interact/Button.ogg");
   open173 = SoundContainer::GetClip("SFX/Door/DoorOpenFast.ogg");
   InvokeRepeating(&RoomTemplates::handDistanceAutoChecker, kReachCheckPeriod, kReachCheckPeriod);
-  // The last level may have ended with the fog lifted.
+  InvokeRepeating(&RoomTemplates::ZRN1025Update, kDiseasePeriod, kDiseasePeriod);
+  // The last level may have ended with the fog lifted, or with the player ignored.
   PlayerFog::Clear();
+  Health::notarget = false;
+}
+
+void RoomTemplates::SetCodes() const {
+  if (doc372code) doc372code->text = MTCode;
+  if (burntnotecode) burntnotecode->text = AccessCode;
 }
 
 const ZRN294CupsType* RoomTemplates::getCup(std::string_view searchName) const {

@@ -14,6 +14,7 @@ namespace kessfall {
 
 class DoorScript;
 class KeyPadHUD;
+class Label;
 class testhand;
 
 /// The level hub: what the whole level shares, and the line of hints.
@@ -40,6 +41,7 @@ class RoomTemplates : public Behaviour {
   bool console_used = false;
 
   std::vector<ZRN294CupsType> zrn294;  ///< The drinks that the dispenser knows.
+  std::array<float, 6> ZRN1025state{};  ///< How far each disease of the book has come; 0 for health.
 
   int roomsCount = 0;
   int roomsFounded = 0;  ///< Rooms that the player has been in.
@@ -53,9 +55,11 @@ class RoomTemplates : public Behaviour {
   Ref<GameObject> Generator;  ///< Holds the rooms. Its parent is the level's root.
   Ref<GameObject> input;      ///< The on-screen controls.
   Ref<KeyPadHUD> keypadhud;
+  Ref<Label> doc372code, burntnotecode;  ///< Where the two codes are written on their documents.
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.
   Asset<AudioClip> failed, keyentered, keyfailed, pressed, open173;
 
+  void SetCodes() const;
   /// The first drink that answers to the name; null if none does.
   const ZRN294CupsType* getCup(std::string_view searchName) const;
 
@@ -78,6 +82,8 @@ class RoomTemplates : public Behaviour {
   void Update() override;
   void Press(testhand& button);
   void handDistanceAutoChecker();
+
+  void ZRN1025Update();  // player/diseases.cpp
 
   std::string hint_;
 };

@@ -18,11 +18,14 @@
 #include "shell/menu_choices.h"
 #include "shell/seed_text.h"
 #include "shell/settings/settings.h"
+#include "player/blink.h"
+#include "player/inventory/inventory.h"
 
 namespace kessfall {
 namespace {
 
 constexpr int kPercentWhenPopulated = 33;
+constexpr float kOpeningBlinkSeconds = 0.2f;
 
 /// Leaves only the player's room switched on.
 void StartRoomActivation(const std::vector<Ref<Rooms>>& rooms) {
@@ -43,6 +46,8 @@ KESSFALL_COMPONENT(ZRNLoading);
 
 void ZRNLoading::Describe(Fields& fields) {
   fields.Required("newGameObject", newGameObject);
+  fields.Required("docORI", docORI);
+  fields.Required("doc173", doc173);
   fields.State("player", player);
 }
 
@@ -92,6 +97,8 @@ void ZRNLoading::BeginPlay() const {
   const auto culling = player->GetComponent<Enable_Disable>();
   culling->SetEnabled(true);
   culling->updateObjects();
+  FindComponent<Blink>()->EnableBlackScreenForTime(kOpeningBlinkSeconds);
+  for (const Ref<ItemScript>& document : {docORI, doc173}) Inventory::instance->AddItem(*document);
   Settings::instance->UpdateSettings();
 }
 

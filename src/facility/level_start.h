@@ -4,11 +4,15 @@
 
 namespace kessfall {
 
+class ItemScript;
+
 /// Turns the main menu's choices into a running level, behind the loading screen.
 class ZRNLoading : public Behaviour {
  public:
   Ref<GameObject> newGameObject;  ///< What only a new game has; it is switched on before the map is generated.
   Ref<GameObject> player;         ///< Filled in by the spawner.
+
+  Ref<ItemScript> docORI, doc173;  ///< What the player starts with.
 
   /// The loading screen runs this, once.
   Routine Run();

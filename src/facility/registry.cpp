@@ -2,6 +2,7 @@
 
 #include "facility/level_object.h"
 #include "platform/core/strings.h"
+#include "player/inventory/world_item.h"
 
 namespace kessfall {
 
@@ -25,6 +26,12 @@ Asset<Template> ResourcesManager::GetObject(std::string_view id) const {
     if (EqualIgnoringCase(source.Name(), id)) return source;
   }
   return nullptr;
+}
+
+Asset<Texture> ResourcesManager::GetSprite(std::string_view id) const {
+  const Asset<Template> source = GetObject(id);
+  const ItemScript* item = source && source.Name() == id ? source->Peek<ItemScript>() : nullptr;
+  return item ? item->spr : nullptr;
 }
 
 }  // namespace kessfall

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/texture.h"
 #include "platform/scene/template.h"
 
 namespace kessfall {
@@ -17,6 +18,9 @@ class ResourcesManager : public Component {
 
   /// The template named `id`, whatever its letter case; empty if there is none.
   Asset<Template> GetObject(std::string_view id) const;
+
+  /// The picture of the item named exactly `id`; empty if there is none.
+  Asset<Texture> GetSprite(std::string_view id) const;
 
   void Describe(Fields& fields) override;
 

@@ -9,6 +9,7 @@
 #include "player/first_person_controller.h"
 #include "player/sprint_meter.h"
 #include "shell/menu_choices.h"
+#include "player/inventory/inventory.h"
 
 namespace kessfall {
 namespace {
@@ -56,6 +57,7 @@ void ZRN173Spawner::SpawnCreatures() const {
 void ZRN173Spawner::IntroducePlayer() const {
   if (const auto stamina = FindComponent<Stamina>())
     stamina->Player = playerSpawned->GetComponent<FirstPersonController>();
+  Inventory::instance->Player = playerSpawned;
   const Ref<GameObject> statue = FindWithTag(tags::kStatue);
   for (const Ref<testhand>& button : FindComponents<testhand>(Inactive::kInclude)) button->zrn173 = statue;
 }

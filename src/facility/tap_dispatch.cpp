@@ -7,7 +7,9 @@
 #include "facility/tags.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "player/inventory/inventory.h"
 #include "player/screen_marker.h"
+#include "player/health.h"
 
 namespace kessfall {
 namespace {
@@ -18,8 +20,10 @@ constexpr float kRetrySeconds = 1;
 }  // namespace
 
 void RoomTemplates::Update() {
-  if (!Input::PointerDown() || !usehand) return;
-  if (const Ref<testhand> button = usehand->GetComponent<testhand>()) Press(*button);
+  if (!Input::PointerDown()) return;
+  if (const Ref<testhand> button = usehand ? usehand->GetComponent<testhand>() : nullptr) Press(*button);
+  const Ref<ItemScript> item = pickuphand ? pickuphand->GetComponent<ItemScript>() : nullptr;
+  if (item && item->CanBeTaken() && !Health::instance->HasDied()) Inventory::instance->AddItem(*item);
 }
 
 void RoomTemplates::Press(testhand& button) {

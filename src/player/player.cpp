@@ -4,6 +4,8 @@
 #include "platform/input/input.h"
 #include "player/first_person_controller.h"
 #include "player/health.h"
+#include "player/motion_blur.h"
+#include "platform/core/random.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {
@@ -17,8 +19,19 @@ void SetPlayerMobile(bool mobile) {
   PlayerObject().GetComponent<FirstPersonController>()->SetEnabled(mobile);
 }
 
-void PlayAtPlayer(std::string_view path) {
-  PlayerObject().GetComponent<AudioSource>()->PlayOneShot(SoundContainer::GetClip(path));
+void PlayAtPlayer(std::string_view path) { PlayAtPlayer(SoundContainer::GetClip(path)); }
+
+void PlayAnyAtPlayer(std::string_view pattern, int first, int last) {
+  PlayAtPlayer(SoundContainer::GetClip(pattern, Random::Range(first, last + 1)));
+}
+
+void PlayAtPlayer(Asset<AudioClip> clip) { PlayerObject().GetComponent<AudioSource>()->PlayOneShot(std::move(clip)); }
+
+MotionBlur& PlayerBlur() { return *PlayerObject().GetComponentInChildren<MotionBlur>(); }
+
+void HoldBlur(float amount) {
+  Health::instance->noBlurChange = true;
+  PlayerBlur().blurAmount = amount;
 }
 
 bool HasMoveInput() { return Input::GetAxis(Axis::kHorizontal) != 0 || Input::GetAxis(Axis::kVertical) != 0; }

@@ -8,6 +8,8 @@
 
 namespace kessfall {
 
+class MotionBlur;
+
 /// The player's root. Throws `NullReference` while there is no player.
 GameObject& PlayerObject();
 CharacterController& PlayerBody();
@@ -15,6 +17,12 @@ CharacterController& PlayerBody();
 void SetPlayerMobile(bool mobile);
 /// Plays a sound once, as if in the player's head.
 void PlayAtPlayer(std::string_view path);
+/// The same for a pattern's variant, drawn from `first` to `last`, both included.
+void PlayAnyAtPlayer(std::string_view pattern, int first, int last);
+void PlayAtPlayer(Asset<AudioClip> clip);
+MotionBlur& PlayerBlur();
+/// Blurs the view by this much, and keeps the player's wounds from changing that.
+void HoldBlur(float amount);
 /// Whether the stick or a movement key is held.
 bool HasMoveInput();
 

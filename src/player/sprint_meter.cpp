@@ -4,7 +4,7 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
-#include "player/equipment.h"
+#include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
 #include "player/free_flight.h"
 #include "player/health.h"

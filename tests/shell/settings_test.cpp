@@ -9,7 +9,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/widget.h"
-#include "player/equipment.h"
+#include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
 #include "player/motion_blur.h"
 #include "shell/music_player.h"

@@ -3,6 +3,7 @@
 #include "facility/level_hub.h"
 #include "facility/room.h"
 #include "platform/scene/scene.h"
+#include "player/inventory/world_item.h"
 
 namespace kessfall::drive {
 namespace {
@@ -33,6 +34,14 @@ Json ListForestRows() {
   return rows;
 }
 
+Json ListItems() {
+  Json items = Json::array();
+  for (const Ref<ItemScript>& item : FindComponents<ItemScript>(Inactive::kInclude)) {
+    items.push_back({{"id", item->prefab}, {"position", ToJson(item->Position())}});
+  }
+  return items;
+}
+
 Json Level(Driver&, Arguments& arguments) {
   arguments.End();
   const Ref<RoomTemplates> hub = RoomTemplates::instance;
@@ -43,7 +52,7 @@ Json Level(Driver&, Arguments& arguments) {
   level["accessCode"] = hub->AccessCode;
   level["mtCode"] = hub->MTCode;
   level["rooms"] = ListRooms();
-  level["items"] = Json::array();
+  level["items"] = ListItems();
   level["forest"] = ListForestRows();
   return level;
 }

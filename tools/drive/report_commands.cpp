@@ -7,9 +7,19 @@
 #include "platform/time/time.h"
 #include "player/health.h"
 #include "shell/language_table.h"
+#include "player/inventory/inventory.h"
 
 namespace kessfall::drive {
 namespace {
+
+Json CarriedItems() {
+  Json ids = Json::array();
+  if (!Inventory::instance) return ids;
+  for (const Ref<CellScript>& cell : Inventory::instance->ics) {
+    if (cell->used) ids.push_back(cell->name);
+  }
+  return ids;
+}
 
 Json State(Driver& driver, Arguments& arguments) {
   arguments.End();
@@ -21,6 +31,11 @@ Json State(Driver& driver, Arguments& arguments) {
   const Ref<RoomTemplates> hub = RoomTemplates::instance;
   state["room"] = hub ? Json(hub->roomName) : Json();
   state["zone"] = hub ? Json(hub->PlayerZone) : Json();
+  const Ref<Health> health = Health::instance;
+  state["bloodloss"] = ToJson(health ? health->Bloodloss : 0);
+  state["injuries"] = ToJson(health ? health->Injuries : 0);
+  state["dead"] = health && health->HasDied();
+  state["inventory"] = CarriedItems();
   state["hint"] = hub ? hub->Hint() : "";
   state["controls"] = VisibleControls();
   state["errors"] = driver.TakeErrors();

@@ -69,6 +69,7 @@ Routine MapGenerator::CreateMap() {
   const Plan plan = DrawPlan(random);
   RoomTemplates::instance->AccessCode = plan.accessCode;
   RoomTemplates::instance->MTCode = plan.tunnelCode;
+  RoomTemplates::instance->SetCodes();
 
   for (int row = Plan::kFirstRow; row >= 1; --row) {
     co_await EndOfFrame();

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kUnusableOpacity = 0.35f;
 
+bool SuitsInput(const WidgetShape& shape) { return Input::TouchInUse() ? !shape.keysOnly : !shape.touchOnly; }
+
 Placement RootPlacement(float pixelsPerUnit, Vec2 size) {
   return {Mat3(pixelsPerUnit, 0, 0, 0, pixelsPerUnit, 0, 0, 0, 1), size};
 }
@@ -68,7 +70,7 @@ void Collect(ShownWidget shown, std::vector<ShownWidget>& all) {
 }
 
 void Collect(const Canvas& canvas, std::vector<ShownWidget>& all) {
-  if (!canvas.IsRunning() || (ShapeOf(canvas.Owner()).touchOnly && !Input::TouchInUse())) return;
+  if (!canvas.IsRunning() || !SuitsInput(ShapeOf(canvas.Owner()))) return;
   Collect({&canvas.Owner(), PlacementOf(canvas.Owner())}, all);
 }
 
@@ -95,7 +97,7 @@ const WidgetShape& ShapeOf(const GameObject& object) {
 }
 
 bool IsShownInParent(const GameObject& object) {
-  return object.IsActiveSelf() && !object.GetComponent<Canvas>() && (!ShapeOf(object).touchOnly || Input::TouchInUse());
+  return object.IsActiveSelf() && !object.GetComponent<Canvas>() && SuitsInput(ShapeOf(object));
 }
 
 Placement PlacementOf(const GameObject& object) {

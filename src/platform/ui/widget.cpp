@@ -70,6 +70,7 @@ void Widget::Describe(Fields& fields) {
   fields.Optional("clips", clips);
   fields.Optional("blocks", blocks);
   fields.Optional("touchOnly", touchOnly);
+  fields.Optional("keysOnly", keysOnly);
   fields.Action("SetOpacity", this, &Widget::SetOpacity);
 }
 

@@ -7,6 +7,13 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/scene.h"
+#include "facility/level_hub.h"
+#include "facility/tags.h"
+#include "player/inventory/batteries.h"
+#include "player/player.h"
+#include "player/screen_marker.h"
+#include "shell/game_language.h"
+#include "shell/sound_container.h"
 
 namespace kessfall {
 namespace {
@@ -14,8 +21,9 @@ namespace {
 constexpr float kReachBox = 3.75f;
 constexpr float kLongestFall = 4;
 
-bool HasCharge(std::string_view id) {
-  return id.ends_with("radio") || id.starts_with("nav") || id.ends_with("nvgoggles") || id == "supernv";
+void ClearMarker() {
+  RoomTemplates::instance->pickuphand = nullptr;
+  if (const Ref<ttt> marker = ttt::PickUpMarker()) marker->ShowPickUpObject(nullptr, "");
 }
 
 }  // namespace
@@ -39,7 +47,7 @@ void ItemScript::Describe(Fields& fields) {
 }
 
 void ItemScript::Start() {
-  if (HasCharge(prefab)) ShareChargeWithSave();
+  if (HoldsCharge(prefab)) ShareChargeWithSave();
   if (!ignoreTrigger) {
     const Ref<BoxCollider> reach = Owner().AddComponent<BoxCollider>();
     reach->SetTrigger(true);
@@ -60,6 +68,50 @@ void ItemScript::CheckGround() const {
   const LayerMask ground = LayerMask::All().Without(Layer::kPlayer).Without(Layer::kItems);
   if (const auto hit = Physics::Raycast(Position(), down, kLongestFall, ground)) Owner().SetPosition(hit->point);
 }
+
+void ItemScript::OnTriggerEnter(Collider& other) {
+  if (!other.HasTag(tags::kPlayer) || cantTouch) return;
+  canuse = true;
+  TakeMarker();
+}
+
+void ItemScript::OnTriggerExit(Collider& other) {
+  if (!other.HasTag(tags::kPlayer)) return;
+  canuse = false;
+  if (HasMarker() && !PassMarkerOn()) ClearMarker();
+}
+
+void ItemScript::OnDisable() {
+  if (HasMarker()) ClearMarker();
+}
+
+bool ItemScript::HasMarker() const { return RoomTemplates::instance && RoomTemplates::instance->pickuphand == Owner(); }
+
+void ItemScript::TakeMarker() {
+  RoomTemplates::instance->pickuphand = Owner();
+  ttt::PickUpMarker()->ShowPickUpObject(Owner(), ItemName(prefab));
+}
+
+bool ItemScript::PassMarkerOn() const {
+  const Vec3 player = PlayerObject().Position();
+  for (const Ref<ItemScript>& item : FindComponents<ItemScript>()) {
+    if (item.Get() == this || !item->CanBeTaken() || Distance(item->Position(), player) > item->usedis) continue;
+    item->TakeMarker();
+    return true;
+  }
+  return false;
+}
+
+Ref<ItemScript> LayItem(const Asset<Template>& source, const Vec3& position) {
+  const Ref<ItemScript> item = Instantiate(source, position)->GetComponent<ItemScript>();
+  item->CheckGround();
+  if (const auto box = item->GetComponent<BoxCollider>()) box->IgnoreCollisionWith(PlayerBody());
+  return item;
+}
+
+std::string ItemName(std::string_view id) { return Localized(fmt::format("game.items.{}", id)); }
+
+void PlayPickUpSound(int pickSound) { PlayAtPlayer(SoundContainer::GetClip("SFX/Interact/PickItem{0}.ogg", pickSound)); }
 
 void StartItems::Delete() const { Destroy(Owner()); }
 

@@ -5,6 +5,7 @@
 #include "platform/content/content.h"
 #include "platform/render/texture.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
 
 namespace kessfall {
 
@@ -31,12 +32,28 @@ class ItemScript : public Behaviour {
   /// Lowers it onto whatever is not far below.
   void CheckGround() const;
 
+  bool CanBeTaken() const { return canuse && !cantTouch; }
+  /// Makes it what a tap picks up.
+  void TakeMarker();
+  /// Gives the marker to the first other item that is close enough. False if there is none.
+  bool PassMarkerOn() const;
+
   void Describe(Fields& fields) override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
 
  private:
   void Start() override;
+  void OnDisable() override;
+  bool HasMarker() const;
   void ShareChargeWithSave();
 };
+
+/// A copy of an item's template, lying on the ground below `position`, where the player can walk through it.
+Ref<ItemScript> LayItem(const Asset<Template>& source, const Vec3& position);
+/// In the player's language.
+std::string ItemName(std::string_view id);
+void PlayPickUpSound(int pickSound);
 
 /// Marks what a new game places. A restore brings its own, and removes these.
 class StartItems : public Component {

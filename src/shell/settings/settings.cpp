@@ -11,7 +11,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/storage.h"
-#include "player/equipment.h"
+#include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
 #include "player/motion_blur.h"
 #include "player/screen_brightness.h"

@@ -1,0 +1,7 @@
+#include "creatures/zrn513.h"
+
+namespace kessfall {
+
+KESSFALL_COMPONENT(ZRN5131);
+
+}  // namespace kessfall

@@ -1,0 +1,7 @@
+#include "creatures/zrn966.h"
+
+namespace kessfall {
+
+KESSFALL_COMPONENT(ZRN966AI);
+
+}  // namespace kessfall

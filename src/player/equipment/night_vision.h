@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+#include "player/equipment/battery_gauge.h"
+
+namespace kessfall {
+
+/// Sight through goggles: a brighter, tinted picture without fog, for as long as their battery lasts.
+class NightVision : public Behaviour {
+ public:
+  struct Model {
+    Color color = kWhite;
+    bool needsCharge = false;
+    bool listsPeople = false;
+  };
+
+  /// The goggles are those in the worn slot's cell.
+  void SwitchOn(const Model& model);
+  void SwitchOff();
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void updateBattery();
+
+  Ref<BatteryGauge> nvgbatObject;
+  Ref<GameObject> nvsuper;   ///< The list of people.
+  Ref<GameObject> blackNVG;  ///< All that dead goggles show.
+};
+
+}  // namespace kessfall
