@@ -9,7 +9,7 @@ class ZRN173AI : public Behaviour {
  public:
   bool captured = false;  ///< The task force has boxed it.
   bool canMove = false;
-  bool MOVE = false;  ///< The player's eyes are shut.
+  bool MOVE = false;          ///< The player's eyes are shut.
   bool horrorPlayed = false;  ///< The player has had a close look at it since it last moved.
 
   /// Gives it a moment to move in, watched or not.

@@ -40,7 +40,7 @@ class RoomTemplates : public Behaviour {
   bool toZone2 = false;      ///< The voice at the heavy zone's entrance has spoken.
   bool console_used = false;
 
-  std::vector<ZRN294CupsType> zrn294;  ///< The drinks that the dispenser knows.
+  std::vector<ZRN294CupsType> zrn294;   ///< The drinks that the dispenser knows.
   std::array<float, 6> ZRN1025state{};  ///< How far each disease of the book has come; 0 for health.
 
   int roomsCount = 0;
@@ -55,7 +55,7 @@ class RoomTemplates : public Behaviour {
   Ref<GameObject> Generator;  ///< Holds the rooms. Its parent is the level's root.
   Ref<GameObject> input;      ///< The on-screen controls.
   Ref<KeyPadHUD> keypadhud;
-  Ref<Label> doc372code, burntnotecode;  ///< Where the two codes are written on their documents.
+  Ref<Label> doc372code, burntnotecode;      ///< Where the two codes are written on their documents.
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.
   Asset<AudioClip> failed, keyentered, keyfailed, pressed, open173;
 

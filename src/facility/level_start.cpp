@@ -12,14 +12,14 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/scene.h"
+#include "player/blink.h"
+#include "player/inventory/inventory.h"
 #include "player/player.h"
 #include "shell/difficulty.h"
 #include "shell/loading_screen.h"
 #include "shell/menu_choices.h"
 #include "shell/seed_text.h"
 #include "shell/settings/settings.h"
-#include "player/blink.h"
-#include "player/inventory/inventory.h"
 
 namespace kessfall {
 namespace {

@@ -7,9 +7,9 @@
 #include "platform/physics/character_controller.h"
 #include "platform/scene/scene.h"
 #include "player/first_person_controller.h"
+#include "player/inventory/inventory.h"
 #include "player/sprint_meter.h"
 #include "shell/menu_choices.h"
-#include "player/inventory/inventory.h"
 
 namespace kessfall {
 namespace {

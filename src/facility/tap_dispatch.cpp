@@ -7,9 +7,9 @@
 #include "facility/tags.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "player/health.h"
 #include "player/inventory/inventory.h"
 #include "player/screen_marker.h"
-#include "player/health.h"
 
 namespace kessfall {
 namespace {

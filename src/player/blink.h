@@ -12,10 +12,10 @@ class Blink : public Behaviour {
   int m = MeterCells::kLast;  ///< The highest lit cell; -1 when there is none.
   bool blscreentime = false;  ///< A cover is up, and the meter waits.
 
-  float BlinkEffect = 1;       ///< Scales the time that a cell lasts; gas makes it 0.
-  float BlinkEffectTimer = 0;  ///< Cells until that is 1 again.
-  float EyeDropsEffect = 1;    ///< Scales it too.
-  float EyeDropsEffectTimer = 0;  ///< Seconds until the drops wear off.
+  float BlinkEffect = 1;            ///< Scales the time that a cell lasts; gas makes it 0.
+  float BlinkEffectTimer = 0;       ///< Cells until that is 1 again.
+  float EyeDropsEffect = 1;         ///< Scales it too.
+  float EyeDropsEffectTimer = 0;    ///< Seconds until the drops wear off.
   bool EyeDropsMotionBlur = false;  ///< They hold the blur until then.
   float LightBlink = 0;             ///< Seconds for which the lights still flicker.
 

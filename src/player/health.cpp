@@ -2,6 +2,7 @@
 
 #include "facility/level_hub.h"
 #include "facility/places.h"
+#include "persistence/save_files.h"
 #include "persistence/save_load.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -12,7 +13,6 @@
 #include "player/player.h"
 #include "player/posture.h"
 #include "shell/difficulty.h"
-#include "persistence/save_files.h"
 
 namespace kessfall {
 namespace {
@@ -105,7 +105,8 @@ void Health::HealthUpdate() {
     Bloodloss = std::min(Bloodloss + kInjectionRate, kFatalBloodloss);
     Heal(0, kInjectionRate);
   }
-  if (RoomTemplates::instance && RoomTemplates::instance->roomName == places::kPocketDimension) Injuries += kPocketCorrosion;
+  if (RoomTemplates::instance && RoomTemplates::instance->roomName == places::kPocketDimension)
+    Injuries += kPocketCorrosion;
   if (Injuries >= kBleedingInjuries) Bleed();
   if (Bloodloss >= kCripplingBloodloss) Weaken();
 

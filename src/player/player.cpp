@@ -1,11 +1,11 @@
 #include "player/player.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "player/first_person_controller.h"
 #include "player/health.h"
 #include "player/motion_blur.h"
-#include "platform/core/random.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

@@ -2,6 +2,7 @@
 
 #include "facility/tags.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -10,6 +11,12 @@ namespace kessfall {
 namespace {
 
 const Vec2 kOffScreen{-999};
+
+/// An item on the floor is below the picture by the time that it is in reach.
+Vec2 KeptInSight(Vec2 pixels) {
+  const Vec2 screen = Screen::Size();
+  return glm::clamp(pixels, screen * Vec2(0.12f, -0.03f), screen * Vec2(0.88f, 0.8f));
+}
 
 Ref<ttt> MarkerTagged(std::string_view tag) {
   const Ref<GameObject> object = FindWithTag(tag, Inactive::kInclude);
@@ -57,7 +64,8 @@ void ttt::Place() const {
   const Ref<Camera> camera = objectToFollow ? Camera::Main() : nullptr;
   if (!camera) return;
   const Vec3 onScreen = camera->WorldToScreen(objectToFollow->Position());
-  Hand->SetScreenPosition(onScreen.z > 0 ? Vec2(onScreen) : kOffScreen);
+  if (onScreen.z <= 0) return Hand->SetScreenPosition(kOffScreen);
+  Hand->SetScreenPosition(pickUpIcon ? KeptInSight(onScreen) : Vec2(onScreen));
 }
 
 }  // namespace kessfall

@@ -168,7 +168,8 @@ TEST_F(EquipmentTest, TheMapsPassagesLeadWhereTheRoomsDoorsAre) {
       if (!passage->Find("Strip")) continue;
       const Vec2 way = glm::normalize(passage->Find("Strip")->GetComponent<Widget>()->ScreenPosition() - middle);
       EXPECT_TRUE(std::ranges::any_of(rooms[i]->Owner().Subtree(Inactive::kInclude), [&](const GameObject* door) {
-        return door->Name().ends_with("Door") && glm::distance(onScreen(door->Position() - rooms[i]->Position()), way) < 0.01f;
+        return door->Name().ends_with("Door") &&
+               glm::distance(onScreen(door->Position() - rooms[i]->Position()), way) < 0.01f;
       })) << rooms[i]->Name();
     }
   }

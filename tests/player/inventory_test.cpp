@@ -32,6 +32,7 @@ TEST_F(InventoryTest, OpeningItStopsTimeAndSound) {
 }
 
 TEST_F(InventoryTest, ItemsLyingTogetherAreTakenOneByOneUntilItIsFull) {
+  Do("look 0 20");
   for (int i = 0; i < 11; ++i) Lay("bat");
   EXPECT_TRUE(Shows(ItemName("bat")));
   for (int i = 0; i < 12; ++i) Tap();
@@ -91,7 +92,8 @@ TEST_F(InventoryTest, AClipboardKeepsItsEntriesOnTheFloorAndGivesThemBack) {
     Drop(board);
     Do("key Tab");
     Do("wait 0.1");
-    EXPECT_EQ(Hub().pickuphand->GetComponent<LevelObject>()->RoomID, "doc106" + std::string(id == "clipboard" ? 10 : 20, ':'));
+    EXPECT_EQ(Hub().pickuphand->GetComponent<LevelObject>()->RoomID,
+              "doc106" + std::string(id == "clipboard" ? 10 : 20, ':'));
     Tap();
 
     Use(board);
@@ -156,7 +158,8 @@ TEST_F(InventoryTest, AVestGoesOnWhenItIsPickedUpAndLeavesNoRoomForAnother) {
 }
 
 TEST_F(InventoryTest, ADrinkActsOnceAndItsEmptyCupCanBePickedUp) {
-  Hub().zrn294.push_back({.names = {"Tonic"}, .message = "Bitter.", .damage = 0.25f, .blinkEffect = 2, .blinkEffectTimer = 9});
+  Hub().zrn294.push_back(
+      {.names = {"Tonic"}, .message = "Bitter.", .damage = 0.25f, .blinkEffect = 2, .blinkEffectTimer = 9});
   const Ref<ItemScript> cup = LayItem(Content::Get<Template>("cup"), Body().Position());
   cup->GetComponent<LevelObject>()->RoomID = "TONIC";
   Do("wait 0.1");
@@ -188,17 +191,6 @@ TEST_F(InventoryTest, TheExchangeTakesAWornMaskOffOrElseTakesBlood) {
 
   Inventory::instance->AddItem(*machine);
   EXPECT_EQ(Body().Bloodloss, 27);
-}
-
-TEST_F(InventoryTest, TheKeypadCodesShowOnTheirOwnDocumentsOnly) {
-  Use(Give("docAC"));
-  EXPECT_TRUE(Shows(Hub().AccessCode));
-  Do("key Backspace");
-  Use(Give("doc372"));
-  EXPECT_TRUE(Shows(Hub().MTCode));
-  EXPECT_FALSE(Shows(Hub().AccessCode));
-  Do("key Tab");
-  EXPECT_FALSE(Gear().documentObject->IsActive());
 }
 
 TEST_F(InventoryTest, ASaveMonitorOffersItsButtonOnTheMiddleDifficultyWhileThePlayerStays) {

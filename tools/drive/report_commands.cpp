@@ -6,8 +6,8 @@
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "player/health.h"
-#include "shell/language_table.h"
 #include "player/inventory/inventory.h"
+#include "shell/language_table.h"
 
 namespace kessfall::drive {
 namespace {

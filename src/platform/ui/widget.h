@@ -41,7 +41,7 @@ struct WidgetShape {
   bool clips = false;      ///< Hides whatever of its children lies outside.
   bool blocks = false;     ///< Keeps the pointer from what is behind it, and from the world.
   bool touchOnly = false;  ///< Shown only while touch is in use.
-  bool keysOnly = false;  ///< Shown only while it is not.
+  bool keysOnly = false;   ///< Shown only while it is not.
 
   /// Unless it is set: the anchor's point, or the middle on an axis that stretches.
   Vec2 Pivot() const { return pivot.value_or(glm::mix(Vec2(0.5f), anchor.min, glm::equal(anchor.min, anchor.max))); }

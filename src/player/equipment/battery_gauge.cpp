@@ -23,7 +23,8 @@ bool BatteryGauge::Drain(CellScript& cell) const {
 }
 
 void TintAll(const GameObject& object, Color color) {
-  for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>(Inactive::kInclude)) graphic->color = color;
+  for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>(Inactive::kInclude))
+    graphic->color = color;
 }
 
 }  // namespace kessfall

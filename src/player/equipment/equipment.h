@@ -25,8 +25,8 @@ class ItemsStatus : public Behaviour {
   /// What is worn on the head: 0 nothing, 1 to 3, 9 and 10 masks, 4 to 6 night vision, 7 and 8 the 1499 masks, 11 the
   /// 178 glasses.
   int s1 = 0;
-  int s2 = 0;      ///< What is held: 0 nothing, 1 and 2 radios, 3 to 6 maps, 7 the broken radio.
-  int old_s1 = 0;  ///< What was last put on, until it has been taken off.
+  int s2 = 0;                ///< What is held: 0 nothing, 1 and 2 radios, 3 to 6 maps, 7 the broken radio.
+  int old_s1 = 0;            ///< What was last put on, until it has been taken off.
   Ref<CellScript> cs1, cs2;  ///< The cells of the worn and the held item.
   int cellS1 = 0;            ///< Their indices, for a save.
   int cellS2 = 0;
@@ -114,7 +114,7 @@ class ItemsStatus : public Behaviour {
   Ref<AudioSource> zrn427sourceEffect, zrn427sourceTransform;
   Asset<Texture> decal427;
 
-  Ref<GameObject> input;  ///< The on-screen controls of a monitor's picture.
+  Ref<GameObject> input;                            ///< The on-screen controls of a monitor's picture.
   Ref<GameObject> documentPrompt_, monitorPrompt_;  ///< These name the key that closes each.
 };
 

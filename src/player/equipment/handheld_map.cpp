@@ -123,7 +123,8 @@ void NAV::updateRooms() {
   for (const Ref<Rooms>& room : FindComponents<Rooms>(Inactive::kInclude)) {
     const Ref<LevelObject> identity = room->GetComponent<LevelObject>();
     if (!identity || !(identity->found || model_.fullMap) || room->Shape < ROOM1 || room->Shape > ROOM4) continue;
-    const Ref<GameObject> icon = inst.emplace_back(Instantiate(sprites[static_cast<size_t>(room->Shape - ROOM1)], plan_->Owner()));
+    const Ref<GameObject> icon =
+        inst.emplace_back(Instantiate(sprites[static_cast<size_t>(room->Shape - ROOM1)], plan_->Owner()));
     // Not the room's own name, which would lead look-ups here.
     icon->SetName(identity->ObjectID + " icon");
     icon->GetComponent<Widget>()->position = OnPlan(room->Position());

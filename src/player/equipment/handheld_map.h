@@ -54,7 +54,7 @@ class NAV : public Behaviour {
 
   Model model_;
   Ref<GameObject> coffin;
-  std::vector<Ref<GameObject>> inst;  ///< The icons,
+  std::vector<Ref<GameObject>> inst;        ///< The icons,
   std::vector<Ref<GameObject>> instCircle;  ///< and the rings.
 };
 

@@ -14,7 +14,8 @@ namespace {
 constexpr std::array kMusicEndings = {".mp3", ".mp2", ".ogg", ".wav"};
 
 bool IsMusic(std::string_view file) {
-  return std::ranges::any_of(kMusicEndings, [name = Lowercase(file)](const char* ending) { return name.ends_with(ending); });
+  return std::ranges::any_of(kMusicEndings,
+                             [name = Lowercase(file)](const char* ending) { return name.ends_with(ending); });
 }
 
 }  // namespace

@@ -57,16 +57,11 @@ constexpr Message kTaskForceMessages[] = {
 };
 
 constexpr Message kStrayMessages[] = {
-    {10, Radio::kRecording, "SFX/Radio/OhGod.ogg", true},
-    {100, Radio::kRecording, "SFX/Radio/Chatter2.ogg"},
-    {158, Radio::kBroadcast, "SFX/Radio/vevurido1.ogg"},
-    {200, Radio::kBroadcast, "SFX/Radio/Chatter4.ogg"},
-    {260, Radio::kBroadcast, "SFX/ZRN/035/RadioHelp1.ogg"},
-    {300, Radio::kBroadcast, "SFX/Radio/Chatter1.ogg"},
-    {350, Radio::kBroadcast, "SFX/Radio/vevurido2.ogg"},
-    {400, Radio::kBroadcast, "SFX/ZRN/035/RadioHelp2.ogg"},
-    {450, Radio::kBroadcast, "SFX/Radio/vevurido3.ogg"},
-    {600, Radio::kBroadcast, "SFX/Radio/vevurido4.ogg"},
+    {10, Radio::kRecording, "SFX/Radio/OhGod.ogg", true},   {100, Radio::kRecording, "SFX/Radio/Chatter2.ogg"},
+    {158, Radio::kBroadcast, "SFX/Radio/vevurido1.ogg"},    {200, Radio::kBroadcast, "SFX/Radio/Chatter4.ogg"},
+    {260, Radio::kBroadcast, "SFX/ZRN/035/RadioHelp1.ogg"}, {300, Radio::kBroadcast, "SFX/Radio/Chatter1.ogg"},
+    {350, Radio::kBroadcast, "SFX/Radio/vevurido2.ogg"},    {400, Radio::kBroadcast, "SFX/ZRN/035/RadioHelp2.ogg"},
+    {450, Radio::kBroadcast, "SFX/Radio/vevurido3.ogg"},    {600, Radio::kBroadcast, "SFX/Radio/vevurido4.ogg"},
 };
 
 // How many frames a counter takes for a step, on average.
@@ -184,7 +179,8 @@ void Radio::PlayOwnMusic() {
 
 void Radio::PlayProgramme() {
   const Message* message = nullptr;
-  if (channel == kEmergency && RoomTemplates::instance->ntf_spawned) message = Advance(state3, kEmergencyPace, kTaskForceMessages);
+  if (channel == kEmergency && RoomTemplates::instance->ntf_spawned)
+    message = Advance(state3, kEmergencyPace, kTaskForceMessages);
   if (channel == kStray) message = Advance(state4, kStrayPace, kStrayMessages);
   if (message) sources[message->source]->Play(SoundContainer::GetClip(message->clip));
 }

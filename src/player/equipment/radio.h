@@ -44,7 +44,7 @@ class Radio : public Behaviour {
   Ref<Label> textSTR;        ///< The banner.
   Ref<Label> textN;          ///< The channel's number.
   Ref<BatteryGauge> batIMG;
-  Ref<GameObject> input;  ///< Its on-screen buttons.
+  Ref<GameObject> input;                  ///< Its on-screen buttons.
   std::vector<Ref<AudioSource>> sources;  ///< Those below this object, by `Source`.
   std::string strtemp;                    ///< The whole of the banner.
   PlayList playList_;

@@ -38,7 +38,8 @@ void ItemsStatus::Awake() {
 
 void ItemsStatus::Update() {
   if (Input::KeyDown(Key::kBackspace) && Time::Scale() > 0) CloseViewer();
-  if (!monitor || !Health::instance || Distance(monitor->Position(), PlayerObject().Position()) <= kMonitorReach) return;
+  if (!monitor || !Health::instance || Distance(monitor->Position(), PlayerObject().Position()) <= kMonitorReach)
+    return;
   monitor = nullptr;
   PlayerObject().GetComponentInChildren<LookAtSomePoint>()->toLook = nullptr;
   OfferSave(false);

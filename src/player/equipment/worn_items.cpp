@@ -45,7 +45,9 @@ constexpr std::array<Headgear, 12> kHeadgear = {{
     {Kind::kGlasses},
 }};
 
-const Headgear& HeadgearOf(int code) { return kHeadgear[code > 0 && code < std::ssize(kHeadgear) ? static_cast<size_t>(code) : 0]; }
+const Headgear& HeadgearOf(int code) {
+  return kHeadgear[code > 0 && code < std::ssize(kHeadgear) ? static_cast<size_t>(code) : 0];
+}
 
 void RevealEntities() {
   if (const auto music = FindComponent<Ambience>()) music->ZRN178Start();

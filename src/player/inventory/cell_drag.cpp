@@ -1,6 +1,6 @@
 // Dragging an item: to an empty cell, onto another item, or out of the window.
-#include "facility/level_hub.h"
 #include <algorithm>
+#include "facility/level_hub.h"
 #include "platform/ui/widget.h"
 #include "player/equipment/equipment.h"
 #include "player/inventory/batteries.h"

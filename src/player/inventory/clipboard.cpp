@@ -8,7 +8,8 @@
 namespace kessfall {
 namespace {
 
-constexpr std::string_view kFlatItems[] = {"doc*", "key*", "1048_*", "zrn860", "badge1", "badge2", "playingcard", "ticket", "dh"};
+constexpr std::string_view kFlatItems[] = {"doc*",   "key*",        "1048_*", "zrn860", "badge1",
+                                           "badge2", "playingcard", "ticket", "dh"};
 
 }  // namespace
 

@@ -45,7 +45,9 @@ void Inventory::Update() {
   RoomTemplates::instance->UseHand.clear();
 }
 
-bool Inventory::MayOpen() const { return Health::instance && !Health::instance->HasDied() && !LoadingStatus::IsShown(); }
+bool Inventory::MayOpen() const {
+  return Health::instance && !Health::instance->HasDied() && !LoadingStatus::IsShown();
+}
 
 void Inventory::SetOpen(bool open) {
   show = open;
@@ -79,7 +81,8 @@ void Inventory::ShowWindow(const GameObject& window) const {
 void Inventory::ShowEntries(CellScript& clipboard, const GameObject& window) const {
   clipboard.clipboardItems.resize(ClipboardCapacity(clipboard.name));
   for (const Ref<CellScript>& view : window.GetComponentsInChildren<CellScript>(Inactive::kInclude)) {
-    const Asset<Template> source = ResourcesManager::instance->GetObject(clipboard.clipboardItems.at(static_cast<size_t>(view->cell)));
+    const Asset<Template> source =
+        ResourcesManager::instance->GetObject(clipboard.clipboardItems.at(static_cast<size_t>(view->cell)));
     const ItemScript* item = source ? source->Peek<ItemScript>() : nullptr;
     view->clipBoard = clipboard;
     view->Hold(item ? CarriedItem::Like(*item) : CarriedItem());

@@ -49,7 +49,7 @@ class Inventory : public Behaviour {
 
   Ref<GameObject> screen_;  ///< Holds the three windows.
   Ref<GameObject> grid_, clipboardICS, fineClipBoardICS;
-  Ref<GameObject> useit;  ///< Shows the item in the hand.
+  Ref<GameObject> useit;                      ///< Shows the item in the hand.
   std::vector<Asset<Template>> zrn1162spawn;  ///< What the exchange gives.
 };
 

@@ -191,7 +191,12 @@ constexpr Use kUses[] = {
     {"dh", kStays, Read},
     {"zrn1025", kStays, ReadBookOfDiseases, {}, "1025"},
     {"clipboard", kStays, [](CellScript& cell) { Inventory::instance->openClipBoard(cell); }, {}, {}, Grid::kStaysOpen},
-    {"fineclipboard", kStays, [](CellScript& cell) { Inventory::instance->openFineClipBoard(cell); }, {}, {}, Grid::kStaysOpen},
+    {"fineclipboard",
+     kStays,
+     [](CellScript& cell) { Inventory::instance->openFineClipBoard(cell); },
+     {},
+     {},
+     Grid::kStaysOpen},
 
     {"key*", kStays, [](CellScript& cell) { HoldKey(cell, cell.name.back() - '0'); }},
     {"zrn860", kStays, [](CellScript& cell) { HoldKey(cell, kForestKey); }},

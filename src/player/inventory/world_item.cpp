@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "facility/level_hub.h"
 #include "facility/level_object.h"
+#include "facility/tags.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/scene.h"
-#include "facility/level_hub.h"
-#include "facility/tags.h"
 #include "player/inventory/batteries.h"
 #include "player/player.h"
 #include "player/screen_marker.h"
@@ -111,7 +111,9 @@ Ref<ItemScript> LayItem(const Asset<Template>& source, const Vec3& position) {
 
 std::string ItemName(std::string_view id) { return Localized(fmt::format("game.items.{}", id)); }
 
-void PlayPickUpSound(int pickSound) { PlayAtPlayer(SoundContainer::GetClip("SFX/Interact/PickItem{0}.ogg", pickSound)); }
+void PlayPickUpSound(int pickSound) {
+  PlayAtPlayer(SoundContainer::GetClip("SFX/Interact/PickItem{0}.ogg", pickSound));
+}
 
 void StartItems::Delete() const { Destroy(Owner()); }
 
