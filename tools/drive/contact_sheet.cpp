@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drive/pictures.h"
 #include "platform/content/content.h"
 #include "platform/text/text_layout.h"
 
@@ -42,6 +43,14 @@ Texture ContactSheet(std::span<const LabelledPicture> pictures, int columns) {
     WriteLabel(sheet, label, corner);
   }
   return sheet;
+}
+
+void SaveContactSheets(std::span<const LabelledPicture> pictures, int columns, int rows, const std::string& stem) {
+  const size_t perSheet = static_cast<size_t>(columns) * rows;
+  for (size_t i = 0; i < pictures.size(); i += perSheet) {
+    const auto page = pictures.subspan(i, std::min(perSheet, pictures.size() - i));
+    SavePicture(ContactSheet(page, columns), fmt::format("{}{:02}.png", stem, i / perSheet + 1));
+  }
 }
 
 }  // namespace kessfall::drive

@@ -17,7 +17,7 @@ namespace {
 
 using bake::RoomViews;
 
-constexpr size_t kRoomsOnOverview = 12;
+constexpr int kOverviewRows = 4;
 constexpr int kOverviewColumns = 3;
 /// A plan is a view from so far above that it has hardly any perspective.
 constexpr float kPlanDistance = 150;
@@ -124,11 +124,7 @@ Json Gallery(Driver& driver, Arguments& arguments) {
     rooms[room] = Save(tour, folder / (room + ".png"));
     firsts.push_back(tour.pictures.front());
   }
-  for (size_t i = 0; i < firsts.size(); i += kRoomsOnOverview) {
-    const auto page = std::span(firsts).subspan(i, std::min(kRoomsOnOverview, firsts.size() - i));
-    SavePicture(ContactSheet(page, kOverviewColumns),
-                folder / fmt::format("_overview{:02}.png", i / kRoomsOnOverview + 1));
-  }
+  SaveContactSheets(firsts, kOverviewColumns, kOverviewRows, folder / "_overview");
   return {{"rooms", rooms}};
 }
 
