@@ -27,11 +27,12 @@ const Album kAlbums[] = {
     {"monitors/", "_monitors", {640, 480}, 3, 3},
     {"overlays/", "_overlays", {640, 360}, 3, 3},
 };
-const Album kFloorAlbum = {kItemPrefix, "_items", {240, 180}, 8, 5};
+const Album kFloorAlbum = {kItemPrefix, "_items", {240, 135}, 8, 7};
 
 constexpr std::string_view kFloorRoom = "room2";
-constexpr Vec3 kEye(0.6f, 2.45f, 2.2f);
-constexpr float kFloorFieldOfView = 22;
+constexpr Vec3 kSpot(-1, 0, -2);
+constexpr Vec3 kEye(0.6f, 2.45f, 2.2f);  ///< From the spot.
+constexpr float kFloorFieldOfView = 15;
 const Vec3 kBackdrop(58, 60, 62);
 
 /// Shrinks `picture` if it must, and centres it on a backdrop of `size`.
@@ -76,11 +77,11 @@ size_t SaveItemsOnFloor(Driver& driver, const std::filesystem::path& folder) {
   const Ref<GameObject> room = Instantiate(Content::Get<Template>(kFloorRoom), Vec3(0));
   room->SetActive(true);
   const Ref<GameObject> eye = CreateObject("Eye", room);
-  eye->SetPose(kEye, LookRotation(-kEye));
+  eye->SetPose(kSpot + kEye, LookRotation(-kEye));
   eye->AddComponent<Camera>()->fieldOfView = kFloorFieldOfView;
 
   const size_t count = SaveAlbum(kFloorAlbum, folder, [&](const std::string& id) {
-    const Ref<GameObject> item = Instantiate(Content::Get<Template>(id), Vec3(0));
+    const Ref<GameObject> item = Instantiate(Content::Get<Template>(id), kSpot);
     display.Draw();
     item->SetActive(false);
     return display.ReadPixels();
