@@ -96,9 +96,8 @@ Json ItemGallery(Driver& driver, Arguments& arguments) {
   std::filesystem::create_directories(folder);
   Json counts = {{kFloorAlbum.file, SaveItemsOnFloor(driver, folder)}};
   for (const Album& album : kAlbums) {
-    counts[album.file] = SaveAlbum(album, folder, [&](const std::string& id) {
-      return *Content::Get<Texture>(std::string(album.prefix) + id);
-    });
+    counts[album.file] = SaveAlbum(
+        album, folder, [&](const std::string& id) { return *Content::Get<Texture>(std::string(album.prefix) + id); });
   }
   return {{"pictures", counts}};
 }
