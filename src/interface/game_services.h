@@ -12,6 +12,8 @@ class GPlayService : public Behaviour {
  public:
   /// Where a port would report an achievement to its store. The game itself is connected to none.
   void GetAchievement(const std::string& /*id*/) {}
+  /// And where it would open the store's list of them.
+  void OpenAchievementMenu() {}
 
  private:
   void Start() override;

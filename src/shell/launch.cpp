@@ -6,17 +6,13 @@
 #include "platform/time/time.h"
 
 namespace kessfall {
-namespace {
 
-/// Undoes what a level may have left set outside its scene.
 void EnterMenus(std::string_view scene) {
   Time::SetScale(1);
   Input::SetCursorLocked(false);
   Audio::SetReverb(Reverb::kNone);
   LoadScene(scene);
 }
-
-}  // namespace
 
 void Launch() { EnterMenus(scenes::kLauncher); }
 

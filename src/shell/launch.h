@@ -12,6 +12,9 @@ inline constexpr std::string_view kMenu = "Menu";
 inline constexpr std::string_view kLevel = "Main";
 }  // namespace scenes
 
+/// Loads a scene outside the level, and undoes what a level may have left set.
+void EnterMenus(std::string_view scene);
+
 /// Starts the game in a fresh engine, by loading its first scene.
 void Launch();
 

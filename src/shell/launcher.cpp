@@ -12,6 +12,7 @@ constexpr float kNoticeSeconds = 1;
 }  // namespace
 
 KESSFALL_COMPONENT(FirstGameStart);
+KESSFALL_COMPONENT(PreGameLoading);
 
 void FirstGameStart::Describe(Fields& fields) {
   fields.Required("container", container);
@@ -39,5 +40,7 @@ void FirstGameStart::Original() {
 void FirstGameStart::Exit() { Application::Quit(); }
 
 void FirstGameStart::LoadScene() { kessfall::LoadScene(scenes::kBoot); }
+
+void PreGameLoading::Start() { EnterMenus(scenes::kBoot); }
 
 }  // namespace kessfall

@@ -25,4 +25,10 @@ class FirstGameStart : public Behaviour {
   void LoadScene();
 };
 
+/// In place of the launcher, for a build that should go straight to the game.
+class PreGameLoading : public Behaviour {
+ private:
+  void Start() override;
+};
+
 }  // namespace kessfall

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "events/kit/prop_animators.h"
 #include "interface/game_services.h"
 #include "platform/audio/audio.h"
 #include "platform/core/strings.h"
@@ -157,7 +158,7 @@ void Settings::ApplyToSound() const {
 }
 
 void Settings::ApplyToScene() {
-  for (const auto& flare : FindComponents<LensFlare>(Inactive::kInclude)) flare->SetEnabled(roomLights->IsOn());
+  SwitchFlares(roomLights->IsOn());
   for (const Ref<GameObject>& meter : {sprintHUD, blinkHUD}) {
     if (meter) meter->SetActive(showHUD->IsOn());
   }
@@ -165,14 +166,23 @@ void Settings::ApplyToScene() {
   high_fps = !camEffects->IsOn();
   if (const auto blur = FindComponent<MotionBlur>()) blur->SetEnabled(camEffects->IsOn());
 
-  brightnessValue = screenGamma->Value();
-  if (const auto effect = FindComponent<ScreenBrightness>()) {
-    const bool nightVision = ItemsStatus::instance && ItemsStatus::instance->WearsNightVision();
-    effect->brightness = brightnessValue * (nightVision ? kNightVisionGain : 1);
-  }
+  SetBrightness(screenGamma->Value(), kNightVisionGain);
 
   if (const auto player = FindComponent<FirstPersonController>()) {
     player->m_MouseLook.XSensitivity = player->m_MouseLook.YSensitivity = sensitivity->Value() * kDegreesPerSensitivity;
+  }
+}
+
+void Settings::SwitchFlares(bool on) {
+  for (const auto& flare : FindComponents<LensFlare>(Inactive::kInclude)) flare->SetEnabled(on);
+  for (const auto& flicker : FindComponents<LightFlares>(Inactive::kInclude)) flicker->SetEnabled(on);
+}
+
+void Settings::SetBrightness(float value, float nightVisionGain) {
+  brightnessValue = value;
+  if (const auto effect = FindComponent<ScreenBrightness>()) {
+    const bool nightVision = ItemsStatus::instance && ItemsStatus::instance->WearsNightVision();
+    effect->brightness = value * (nightVision ? nightVisionGain : 1);
   }
 }
 

@@ -38,6 +38,9 @@ class Settings : public Behaviour {
   /// Reads every setting, shows it on its control and applies it to whatever the scene has now.
   void UpdateSettings();
   void UpdateUserTracks();
+  /// The halos round lamps, and their flicker.
+  static void SwitchFlares(bool on);
+  void SetBrightness(float value, float nightVisionGain);
 
   void WindowActive(int index);
   void OpenLangMenu();

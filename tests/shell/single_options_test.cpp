@@ -1,0 +1,47 @@
+#include "shell/settings/single_options.h"
+
+#include "platform/render/screen.h"
+#include "platform/storage/preferences.h"
+#include "player/screen_brightness.h"
+#include "shell/settings/settings.h"
+#include "support/scenario_test.h"
+
+namespace kessfall {
+namespace {
+
+class Options : public ScenarioTest {
+ protected:
+  Options() {
+    Do("new NO");
+    options = CreateObject("options")->AddComponent<SingleOptions>();
+  }
+
+  Ref<SingleOptions> options;
+};
+
+TEST_F(Options, AResolutionMustBeTwoWholeNumbers) {
+  options->width = options->Owner().AddComponent<InputField>();
+  options->height = options->Owner().AddComponent<InputField>();
+  for (const auto& field : {options->width, options->height}) field->SetEnabled(false);
+  const auto scaleFor = [&](const char* width, const char* height) {
+    options->width->SetText(width);
+    options->height->SetText(height);
+    options->SetRes();
+    return Screen::Settings().resolutionScale;
+  };
+  EXPECT_EQ(scaleFor("640", "360"), 0.5f);
+  for (const char* bad : {"wide", "", "-640", "640.5"}) EXPECT_EQ(scaleFor(bad, "720"), 0.5f) << bad;
+  EXPECT_EQ(scaleFor("9000", "9000"), 1);
+}
+
+TEST_F(Options, ApplyAtOnceAndGiveWayToTheStoredSettings) {
+  const float stored = Settings::instance->brightnessValue;
+  options->Brightness();
+  EXPECT_EQ(FindComponent<ScreenBrightness>()->brightness, stored + 0.5f);
+  EXPECT_EQ(Preferences::GetFloat("brightness"), stored + 0.5f);
+  Settings::instance->UpdateSettings();
+  EXPECT_EQ(FindComponent<ScreenBrightness>()->brightness, stored);
+}
+
+}  // namespace
+}  // namespace kessfall
