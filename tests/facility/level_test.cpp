@@ -25,9 +25,7 @@ class Level : public ScenarioTest {
     return doors;
   }
 
-  static Ref<Rooms> RoomNamed(std::string_view name) {
-    return FindWithTag(name, Inactive::kInclude)->GetComponent<Rooms>();
-  }
+  static Ref<Rooms> RoomNamed(std::string_view name) { return FindWithTag(name, Inactive::kInclude)->GetComponent<Rooms>(); }
 
   void GoTo(const Rooms& room) {
     const Vec3 place = room.Owner().Find("ExitPoint")->Position();
@@ -54,8 +52,7 @@ TEST_F(Level, TheSameScriptGivesTheSameBytes) {
   const auto play = [this] {
     Restart();
     std::string answers;
-    for (const char* line :
-         {"new 7z4hs", "move 0.3 1", "wait 3", "key LeftShift", "wait 12", "state", "level", "inspect DoorScript"}) {
+    for (const char* line : {"new 7z4hs", "move 0.3 1", "wait 3", "key LeftShift", "wait 12", "state", "level", "inspect DoorScript"}) {
       answers += driver->Execute(line).dump();
     }
     return answers;
@@ -64,12 +61,16 @@ TEST_F(Level, TheSameScriptGivesTheSameBytes) {
   EXPECT_EQ(play(), play());
 }
 
+TEST_F(Level, EverythingCanBeReachedOnFoot) {
+  Do("new ac507za");
+  EXPECT_THAT(Do("survey")["unreachable"], IsEmpty());
+}
+
 TEST_F(Level, EachDoorwayHasOneDoorAndOneThatLeadsNowhereIsWalledUp) {
   Do("new NO");
   std::set<std::pair<float, float>> doorways;
   for (const auto tag : {tags::kDoor1Spawn, tags::kDoor2Spawn}) {
-    for (const auto& marker : FindAllWithTag(tag, Inactive::kInclude))
-      doorways.emplace(marker->Position().x, marker->Position().z);
+    for (const auto& marker : FindAllWithTag(tag, Inactive::kInclude)) doorways.emplace(marker->Position().x, marker->Position().z);
   }
   EXPECT_EQ(Doors().size(), doorways.size());
 
@@ -82,6 +83,23 @@ TEST_F(Level, EachDoorwayHasOneDoorAndOneThatLeadsNowhereIsWalledUp) {
     EXPECT_TRUE(Physics::Raycast(leaf.Position() + kUp, leaf.Forward(), 1, LayerMask{Layer::kDefault}));
   }
   EXPECT_GT(sealed, 0);
+}
+
+TEST_F(Level, OnlyThePlayersRoomAndItsNeighboursAreOnAndEachIsFoundOnce) {
+  Do("new NO");
+  Do("wait 0.5");
+  const Ref<Rooms> closets = RoomNamed("room2closets");
+  for (const Ref<Rooms>& here : {closets, RoomNamed("room2nuke"), closets}) {
+    GoTo(*here);
+    for (const Ref<Rooms>& room : FindComponents<Rooms>(Inactive::kInclude)) {
+      EXPECT_EQ(room->Owner().IsActive(), Distance(room->Position(), here->Position()) <= kCellSize) << room->roomName;
+    }
+    EXPECT_EQ(Do("state")["room"], here->roomName);
+    EXPECT_EQ(Do("state")["zone"], here == closets ? kLightZone : kHeavyZone);
+  }
+  EXPECT_EQ(RoomTemplates::instance->roomsFounded, 3);
+  EXPECT_TRUE(closets->GetComponent<LevelObject>()->found);
+  EXPECT_FALSE(RoomNamed("room049")->GetComponent<LevelObject>()->found);
 }
 
 using OverlapRepair = EngineTest;

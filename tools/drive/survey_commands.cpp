@@ -20,22 +20,18 @@ bool CanWalk(const Vec3& from, const Vec3& to) {
   return path.status == PathStatus::kComplete && Distance(Flattened(path.corners.back()), Flattened(to)) < kArrival;
 }
 
-std::vector<Vec3> PositionsOf(std::string_view name) {
-  std::vector<Vec3> positions;
-  for (const auto& [serial, object] : World::Live().ByName().Find(name)) positions.push_back(object->Position());
-  return positions;
-}
-
-bool AreJoined(std::vector<Vec3> places, const std::vector<Vec3>& morePlaces = {}) {
-  places.insert(places.end(), morePlaces.begin(), morePlaces.end());
-  return places.size() == 2 && CanWalk(places[0], places[1]);
+bool AreJoined(std::string_view first, std::string_view second) {
+  const Ref<GameObject> from = FindObject(first, Inactive::kInclude);
+  const Ref<GameObject> to = FindObject(second, Inactive::kInclude);
+  return from && to && CanWalk(from->Position(), to->Position());
 }
 
 /// Where the player can be without passing a wall: at the start, and on either side of the forest.
 std::vector<Vec3> StartingPoints() {
   std::vector<Vec3> points{FindWithTag(tags::kPlayerSpawn, Inactive::kInclude)->Position()};
-  for (const char* exit : {"ZRN860Exit1", "ZRN860Exit2"})
-    std::ranges::copy(PositionsOf(exit), std::back_inserter(points));
+  for (const char* name : {"ZRN860Exit1", "ZRN860Exit2"}) {
+    if (const auto exit = FindObject(name, Inactive::kInclude)) points.push_back(exit->Position());
+  }
   return points;
 }
 
@@ -56,8 +52,8 @@ Json Survey(Driver&, Arguments& arguments) {
   if (!FindComponent<Rooms>(Inactive::kInclude)) throw std::runtime_error("no level is running");
   Json faults = Json::array();
   ListUnreachableDoorways(faults);
-  if (!AreJoined(PositionsOf("ElevatorDownFloor"))) faults.push_back("one of the tunnels' elevators from the other");
-  if (!AreJoined(PositionsOf("ZRN860SpawnPoint1"), PositionsOf("ZRN860SpawnPoint2"))) {
+  if (!AreJoined("ElevatorDownFloor1", "ElevatorDownFloor2")) faults.push_back("one of the tunnels' elevators from the other");
+  if (!AreJoined("ZRN860SpawnPoint1", "ZRN860SpawnPoint2")) {
     faults.push_back("one of the forest's doors from the other");
   }
   return {{"unreachable", faults}};
