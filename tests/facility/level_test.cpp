@@ -25,7 +25,9 @@ class Level : public ScenarioTest {
     return doors;
   }
 
-  static Ref<Rooms> RoomNamed(std::string_view name) { return FindWithTag(name, Inactive::kInclude)->GetComponent<Rooms>(); }
+  static Ref<Rooms> RoomNamed(std::string_view name) {
+    return FindWithTag(name, Inactive::kInclude)->GetComponent<Rooms>();
+  }
 
   void GoTo(const Rooms& room) {
     const Vec3 place = room.Owner().Find("ExitPoint")->Position();
@@ -52,7 +54,8 @@ TEST_F(Level, TheSameScriptGivesTheSameBytes) {
   const auto play = [this] {
     Restart();
     std::string answers;
-    for (const char* line : {"new 7z4hs", "move 0.3 1", "wait 3", "key LeftShift", "wait 12", "state", "level", "inspect DoorScript"}) {
+    for (const char* line :
+         {"new 7z4hs", "move 0.3 1", "wait 3", "key LeftShift", "wait 12", "state", "level", "inspect DoorScript"}) {
       answers += driver->Execute(line).dump();
     }
     return answers;
@@ -70,7 +73,8 @@ TEST_F(Level, EachDoorwayHasOneDoorAndOneThatLeadsNowhereIsWalledUp) {
   Do("new NO");
   std::set<std::pair<float, float>> doorways;
   for (const auto tag : {tags::kDoor1Spawn, tags::kDoor2Spawn}) {
-    for (const auto& marker : FindAllWithTag(tag, Inactive::kInclude)) doorways.emplace(marker->Position().x, marker->Position().z);
+    for (const auto& marker : FindAllWithTag(tag, Inactive::kInclude))
+      doorways.emplace(marker->Position().x, marker->Position().z);
   }
   EXPECT_EQ(Doors().size(), doorways.size());
 

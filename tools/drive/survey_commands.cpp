@@ -52,7 +52,8 @@ Json Survey(Driver&, Arguments& arguments) {
   if (!FindComponent<Rooms>(Inactive::kInclude)) throw std::runtime_error("no level is running");
   Json faults = Json::array();
   ListUnreachableDoorways(faults);
-  if (!AreJoined("ElevatorDownFloor1", "ElevatorDownFloor2")) faults.push_back("one of the tunnels' elevators from the other");
+  if (!AreJoined("ElevatorDownFloor1", "ElevatorDownFloor2"))
+    faults.push_back("one of the tunnels' elevators from the other");
   if (!AreJoined("ZRN860SpawnPoint1", "ZRN860SpawnPoint2")) {
     faults.push_back("one of the forest's doors from the other");
   }
