@@ -9,20 +9,14 @@
 namespace kessfall {
 namespace {
 
-class Options : public ScenarioTest {
- protected:
-  Options() {
-    Do("new NO");
-    options = CreateObject("options")->AddComponent<SingleOptions>();
-  }
-
-  Ref<SingleOptions> options;
-};
+using Options = ScenarioTest;
 
 TEST_F(Options, AResolutionMustBeTwoWholeNumbers) {
-  options->width = options->Owner().AddComponent<InputField>();
-  options->height = options->Owner().AddComponent<InputField>();
-  for (const auto& field : {options->width, options->height}) field->SetEnabled(false);
+  Do("menu");
+  const auto options = CreateObject("options")->AddComponent<SingleOptions>();
+  const auto fields = FindComponents<InputField>(Inactive::kInclude);
+  options->width = fields.at(0);
+  options->height = fields.at(1);
   const auto scaleFor = [&](const char* width, const char* height) {
     options->width->SetText(width);
     options->height->SetText(height);
@@ -35,6 +29,8 @@ TEST_F(Options, AResolutionMustBeTwoWholeNumbers) {
 }
 
 TEST_F(Options, ApplyAtOnceAndGiveWayToTheStoredSettings) {
+  Do("new NO");
+  const auto options = CreateObject("options")->AddComponent<SingleOptions>();
   const float stored = Settings::instance->brightnessValue;
   options->Brightness();
   EXPECT_EQ(FindComponent<ScreenBrightness>()->brightness, stored + 0.5f);
