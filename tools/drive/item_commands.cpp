@@ -20,10 +20,10 @@ struct Album {
 };
 
 constexpr std::string_view kItemPrefix = "items/";
-/// Pages are as large as the viewer shows them on a screen 720 high.
+/// Upright pages are as large as the viewer shows them on a screen 720 high.
 const Album kAlbums[] = {
     {kItemPrefix, "_cells", {150, 150}, 12, 10},
-    {"documents/", "_documents", {484, 684}, 4, 2},
+    {"documents/", "_documents", {484, 730}, 4, 2},
     {"monitors/", "_monitors", {640, 480}, 3, 3},
     {"overlays/", "_overlays", {640, 360}, 3, 3},
 };
