@@ -22,6 +22,7 @@ void RoomTemplates::Describe(Fields& fields) {
   fields.Required("Generator", Generator);
   fields.Optional("input", input);
   fields.Optional("keypadhud", keypadhud);
+  fields.Optional("ntfSource", ntfSource);
   fields.Optional("roomSprites", roomSprites);
   fields.Optional("zrn294", zrn294);
   fields.Optional("doc372code", doc372code);

@@ -1,5 +1,6 @@
 #include "facility/room_trigger.h"
 
+#include "creatures/task_force.h"
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
 #include "facility/places.h"
@@ -35,6 +36,7 @@ void AmbienceRoom::OnTriggerEnter(Collider& other) {
   RoomTemplates& hub = *RoomTemplates::instance;
   hub.roomName = roomName;
   if (zone != -1) hub.PlayerZone = zone;
+  if (zone == kEntranceZone) BringInTaskForce();
   if (!sound.empty()) PlayMusic(sound);
   Audio::SetReverb(reverb);
   if (entered || notCountAsRoom) return;
