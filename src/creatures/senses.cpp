@@ -26,7 +26,8 @@ float DistanceToPlayer(const Vec3& from) {
 std::optional<RaycastHit> FirstHit(const GameObject& viewer, const Vec3& eye, const Vec3& point) {
   const Vec3 direction = Normalized(point - eye);
   auto hit = Physics::Raycast(eye, direction);
-  while (hit && hit->Object().IsWithin(viewer)) hit = Physics::Raycast(hit->point + direction * kThroughOwnSkin, direction);
+  while (hit && hit->Object().IsWithin(viewer))
+    hit = Physics::Raycast(hit->point + direction * kThroughOwnSkin, direction);
   return hit;
 }
 

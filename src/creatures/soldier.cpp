@@ -53,7 +53,7 @@ void NTFAI_improved::Describe(Fields& fields) {
   fields.State("zombTimes", zombTimes);
 }
 
-// A creature may put him to flight before the task force has arrived.
+// A scene may make him fire before he has started.
 void NTFAI_improved::Awake() {
   agent = GetComponent<NavAgent>();
   anim = GetComponentInChildren<Animator>();

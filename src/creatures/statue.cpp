@@ -187,7 +187,8 @@ void ZRN173AI::MakeCloseLook() {
   if (dist < kCloseRange) {
     RandomStream& chance = Random::Cosmetic();
     if (chance.Range(1, kRattleOdds) == 1) audioRattle->PlayOneShot(chance.Pick(RattleSFX));
-    if (LastDist > kStartlingFrom) audiohorror->PlayOneShot(SoundContainer::GetClip(kStingers, chance.Pick(kCloseStingers)));
+    if (LastDist > kStartlingFrom)
+      audiohorror->PlayOneShot(SoundContainer::GetClip(kStingers, chance.Pick(kCloseStingers)));
   }
   horrorPlayed = true;
   LastDist = dist;

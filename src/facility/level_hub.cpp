@@ -1,6 +1,7 @@
 #include "facility/level_hub.h"
 
 #include "devices/keypad.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/strings.h"
 #include "platform/ui/label.h"
 #include "player/health.h"

@@ -56,7 +56,7 @@ class RoomTemplates : public Behaviour {
   Ref<GameObject> Generator;  ///< Holds the rooms. Its parent is the level's root.
   Ref<GameObject> input;      ///< The on-screen controls.
   Ref<KeyPadHUD> keypadhud;
-  Ref<AudioSource> ntfSource;  ///< Announces the task force.
+  Ref<AudioSource> ntfSource;                ///< Announces the task force.
   Ref<Label> doc372code, burntnotecode;      ///< Where the two codes are written on their documents.
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.
   Asset<AudioClip> failed, keyentered, keyfailed, pressed, open173;
