@@ -128,7 +128,10 @@ TEST_F(HealthTest, ANewGameHuntsThePlayerAgain) {
 }
 
 TEST_F(BlinkTest, TheMeterRunsDownToABlinkThatLetsTheStatueMove) {
-  const auto statue = CreateObject("Statue")->AddComponent<ZRN173AI>();
+  const auto stone = CreateObject("Statue");
+  stone->AddComponent<ZRN173Mover>();
+  const auto statue = stone->AddComponent<ZRN173AI>();
+  statue->SetEnabled(false);
   statue->SetEnabled(false);
   statue->canMove = true;
   const Ref<Blink> eyes = FindComponent<Blink>();
