@@ -193,6 +193,17 @@ TEST_F(InventoryTest, TheExchangeTakesAWornMaskOffOrElseTakesBlood) {
   EXPECT_EQ(Body().Bloodloss, 27);
 }
 
+TEST_F(InventoryTest, TheKeypadCodesShowOnTheirOwnDocumentsOnly) {
+  Use(Give("docAC"));
+  EXPECT_TRUE(Shows(Hub().AccessCode));
+  Do("key Backspace");
+  Use(Give("doc372"));
+  EXPECT_TRUE(Shows(Hub().MTCode));
+  EXPECT_FALSE(Shows(Hub().AccessCode));
+  Do("key Tab");
+  EXPECT_FALSE(Gear().documentObject->IsActive());
+}
+
 TEST_F(InventoryTest, ASaveMonitorOffersItsButtonOnTheMiddleDifficultyWhileThePlayerStays) {
   Lay("screen");
   Tap();
