@@ -1,6 +1,7 @@
 #include "creatures/person.h"
 #include "facility/level_object.h"
 #include "facility/room.h"
+#include "facility/tags.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/storage/storage.h"
@@ -177,6 +178,21 @@ TEST_F(EquipmentTest, TheMapsPassagesLeadWhereTheRoomsDoorsAre) {
   Do("look 90 0");
   Do("wait 0.3");
   EXPECT_NEAR(FindObject("Arrow", Inactive::kInclude)->GetComponent<Widget>()->rotation, 90, 1) << "+x is on the left";
+}
+
+TEST_F(EquipmentTest, TheBestMapRingsCreaturesWithinItsRange) {
+  for (const Ref<GameObject>& other : FindAllWithTag(tags::kStatue)) other->SetActive(false);
+  const Ref<GameObject> statue = CreateObject("Statue");
+  statue->SetTag(tags::kStatue);
+  statue->SetPosition(Body().Position() + kUp * 30.0f);
+  Use(Give("navultimate"));
+  Do("wait 0.3");
+  const auto names = [] { return FindObject("Names", Inactive::kInclude)->GetComponent<Label>()->text; };
+  EXPECT_THAT(names(), testing::StartsWith("ZRN-173"));
+  EXPECT_NEAR(FindObject("mapRing(Clone)")->GetComponent<Widget>()->scale.x, 0.4f, 0.01f);
+  statue->SetPosition(Body().Position() + kUp * 76.0f);
+  Do("wait 2");
+  EXPECT_THAT(names(), testing::Not(testing::HasSubstr("173")));
 }
 
 TEST_F(EquipmentTest, TheMapKeepsFoundRoomsThatAreSwitchedOffUntilItsBatteryDies) {
