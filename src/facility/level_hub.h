@@ -40,6 +40,8 @@ class RoomTemplates : public Behaviour {
   bool ntf_spawned = false;  ///< The task force has arrived.
   bool toZone2 = false;      ///< The voice at the heavy zone's entrance has spoken.
   bool console_used = false;
+  /// What the console offers: the registry's rooms, items and creatures, in lower case.
+  std::vector<std::string> rooms_spawned, items_list, npc_list;
 
   std::vector<ZRN294CupsType> zrn294;   ///< The drinks that the dispenser knows.
   std::array<float, 6> ZRN1025state{};  ///< How far each disease of the book has come; 0 for health.
@@ -79,6 +81,7 @@ class RoomTemplates : public Behaviour {
   void OnEnable() override { instance = this; }
   void Start() override;
   void hideText();
+  void ListRegistry();
 
   // tap_dispatch.cpp
   void Update() override;

@@ -86,6 +86,13 @@ void Health::Heal(float bloodloss, float injuries) {
   Injuries = std::max(Injuries - injuries, 0.0f);
 }
 
+void Health::Revive() {
+  HealFully();
+  died_ = false;
+  AnimTest::instance->Return();
+  SetPlayerMobile(true);
+}
+
 void Health::CheckHealth(const std::string& DeathMSG) {
   if (godmode || died_) return;
   if (!DeathMSG.empty()) deathMSG = DeathMSG;

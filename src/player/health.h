@@ -32,7 +32,7 @@ class Health : public Behaviour {
   bool noBloodDrop = false;   ///< The last damage left no open wound.
 
   bool IsDead() const { return Bloodloss >= kFatalBloodloss; }
-  /// The fall has begun. Unlike the blood loss, this can't be taken back.
+  /// The fall has begun. Healing doesn't take this back.
   bool HasDied() const { return died_; }
 
   /// Adds `damage` to the blood loss and a tenth of it to the injuries.
@@ -45,6 +45,8 @@ class Health : public Behaviour {
   /// Lowers both, but not below 0.
   void Heal(float bloodloss, float injuries);
   void HealFully() { Bloodloss = Injuries = 0; }
+  /// Heals fully, and takes a death back.
+  void Revive();
   /// Lets a drop with this picture fall on the floor.
   void dropDecal(const Asset<Texture>& spr);
 

@@ -2,6 +2,7 @@
 #include "drive/command.h"
 #include "drive/playing.h"
 #include "facility/level_hub.h"
+#include "interface/end_screen.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
@@ -35,6 +36,8 @@ Json State(Driver& driver, Arguments& arguments) {
   state["bloodloss"] = ToJson(health ? health->Bloodloss : 0);
   state["injuries"] = ToJson(health ? health->Injuries : 0);
   state["dead"] = health && health->HasDied();
+  const Ref<EndScreen> end = FindComponent<EndScreen>();
+  state["ending"] = end ? ToJson(end->Ending()) : Json();
   state["inventory"] = CarriedItems();
   state["hint"] = hub ? hub->Hint() : "";
   state["controls"] = VisibleControls();

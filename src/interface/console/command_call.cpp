@@ -1,0 +1,52 @@
+#include "interface/console/command_call.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "facility/tags.h"
+#include "platform/core/strings.h"
+
+namespace kessfall {
+namespace {
+
+template <class T>
+T Parse(std::string_view digits, std::string_view typed) {
+  if (digits.starts_with('+')) digits.remove_prefix(1);
+  T number{};
+  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+  if (error != std::errc() || end != digits.end() || !std::isfinite(number))
+    throw CommandRefusal(fmt::format("'{}' is not a {}number.", typed, std::is_integral_v<T> ? "whole " : ""));
+  return number;
+}
+
+}  // namespace
+
+const std::string& CommandCall::Word(size_t index) const {
+  if (index >= Count()) throw CommandRefusal("Missing argument.");
+  return arguments_[index];
+}
+
+float CommandCall::Number(size_t index) const { return Parse<float>(Replaced(Word(index), ",", "."), Word(index)); }
+
+float CommandCall::GroupedNumber(size_t index) const {
+  return Parse<float>(Replaced(Word(index), ",", ""), Word(index));
+}
+
+int CommandCall::WholeNumber(size_t index) const { return Parse<int>(Word(index), Word(index)); }
+
+std::optional<bool> CommandCall::OnOrOff() const {
+  const std::string word = Count() > 0 ? Lowercase(Word(0)) : "";
+  if (word == "1" || word == "true" || word == "on") return true;
+  if (word == "0" || word == "false" || word == "off") return false;
+  return std::nullopt;
+}
+
+bool CommandCall::Switch(std::string_view title, bool current) const {
+  const bool on = OnOrOff().value_or(!current);
+  Print("{} {}.", title, on ? "ON" : "OFF");
+  return on;
+}
+
+GameObject& NeedPlayer() { return Need(FindWithTag(tags::kPlayer), "Player"); }
+
+}  // namespace kessfall

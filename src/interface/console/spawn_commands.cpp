@@ -1,0 +1,66 @@
+#include <algorithm>
+
+#include "facility/level_hub.h"
+#include "facility/registry.h"
+#include "interface/console/commands.h"
+#include "platform/core/random.h"
+#include "platform/core/strings.h"
+#include "player/inventory/world_item.h"
+#include "player/player.h"
+
+namespace kessfall::console {
+namespace {
+
+constexpr int kJointDraws = 20;
+constexpr float kRadiansBetweenJoints = 18;
+constexpr float kNearestJoint = 0.3f;
+constexpr float kFarthestJoint = 0.5f;
+
+/// Refuses the command with `refusal` unless the list offers the id.
+Asset<Template> Offered(const std::vector<std::string>& list, const std::string& id, const std::string& refusal) {
+  const Asset<Template> source = ResourcesManager::instance->GetObject(id);
+  if (!source || std::ranges::count(list, id) == 0) throw CommandRefusal(refusal);
+  return source;
+}
+
+Asset<Template> OfferedItem(const std::string& id) {
+  return Offered(RoomTemplates::instance->items_list, id, "Item not found. Use command 'itemlist'.");
+}
+
+void PrintList(const CommandCall& call, std::string_view title, const std::vector<std::string>& list) {
+  call.Print("{}", title);
+  for (const std::string& id : list) call.Print("{}", id);
+}
+
+}  // namespace
+
+void spawnitem(const CommandCall& call) {
+  const Asset<Template> source = OfferedItem(Lowercase(call.Word(0)));
+  call.Print("{} spawned.", LayItem(source, NeedPlayer().Position())->itemText);
+}
+
+void itemlist(const CommandCall& call) { PrintList(call, "Available items:", RoomTemplates::instance->items_list); }
+
+void spawnnpc(const CommandCall& call) {
+  const std::string id = Lowercase(call.Word(0));
+  const auto source = Offered(RoomTemplates::instance->npc_list, id, "NPC not found. Use command 'npclist'.");
+  Instantiate(source, NeedPlayer().Position());
+  call.Print("{} spawned.", id);
+}
+
+void npclist(const CommandCall& call) { PrintList(call, "Available NPCs:", RoomTemplates::instance->npc_list); }
+
+void weed(const CommandCall&) {
+  const Vec3 middle = NeedPlayer().Position();
+  const Asset<Template> joint = OfferedItem("420");
+  for (int i = 0; i < kJointDraws; ++i) {
+    if (Random::Range(0, 2) == 0) continue;
+    const float angle = kRadiansBetweenJoints * static_cast<float>(i);
+    const float across = std::cos(angle) * Random::Range(kNearestJoint, kFarthestJoint);
+    const float along = std::sin(angle) * Random::Range(kNearestJoint, kFarthestJoint);
+    LayItem(joint, middle + Vec3(across, 0, along));
+  }
+  PlayAtPlayer("SFX/Music/420J.ogg");
+}
+
+}  // namespace kessfall::console
