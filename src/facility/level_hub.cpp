@@ -1,10 +1,13 @@
 #include "facility/level_hub.h"
 
 #include "devices/keypad.h"
+#include "facility/registry.h"
+#include "facility/room.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/strings.h"
 #include "platform/ui/label.h"
 #include "player/health.h"
+#include "player/inventory/world_item.h"
 #include "player/player_fog.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"
@@ -44,6 +47,9 @@ void RoomTemplates::Describe(Fields& fields) {
   fields.State("ntf_spawned", ntf_spawned);
   fields.State("toZone2", toZone2);
   fields.State("console_used", console_used);
+  fields.State("rooms_spawned", rooms_spawned);
+  fields.State("items_list", items_list);
+  fields.State("npc_list", npc_list);
   fields.State("roomsCount", roomsCount);
   fields.State("roomsFounded", roomsFounded);
   fields.State("itemsRefined", itemsRefined);
@@ -65,6 +71,16 @@ void RoomTemplates::Start() {
   // The last level may have ended with the fog lifted, or with the player ignored.
   PlayerFog::Clear();
   Health::notarget = false;
+  ListRegistry();
+}
+
+void RoomTemplates::ListRegistry() {
+  if (!ResourcesManager::instance) return;
+  for (const Asset<Template>& source : ResourcesManager::instance->Objects) {
+    if (source->Peek<Health>()) continue;
+    auto& list = source->Peek<Rooms>() ? rooms_spawned : source->Peek<ItemScript>() ? items_list : npc_list;
+    list.push_back(Lowercase(source.Name()));
+  }
 }
 
 void RoomTemplates::SetCodes() const {

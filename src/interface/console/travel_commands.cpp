@@ -19,7 +19,8 @@ constexpr float kStandingHeight = 1.5f;
 constexpr float kFloorTolerance = 0.3f;
 
 constexpr std::pair<std::string_view, std::string_view> kRoomAliases[] = {
-    {"895", "coffin"}, {"zrn-895", "coffin"}, {"zrn-914", "914"}, {"offices", "room2offices"}, {"office", "room2offices"},
+    {"895", "coffin"},           {"zrn-895", "coffin"},      {"zrn-914", "914"},
+    {"offices", "room2offices"}, {"office", "room2offices"},
 };
 
 std::string RoomNameFor(std::string_view typed) {
@@ -65,6 +66,8 @@ void teleport(const CommandCall& call) {
   MovePlayerTo(ArrivalPoint(Need(FindPlacedRoom(RoomNameFor(call.Word(0))), "Room").Owner()));
 }
 
-void tele(const CommandCall& call) { MovePlayerTo(Vec3{call.WholeNumber(0), call.WholeNumber(1), call.WholeNumber(2)}); }
+void tele(const CommandCall& call) {
+  MovePlayerTo(Vec3{call.WholeNumber(0), call.WholeNumber(1), call.WholeNumber(2)});
+}
 
 }  // namespace kessfall::console
