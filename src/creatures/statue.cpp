@@ -154,8 +154,10 @@ void ZRN173AI::MoveTowardsTarget() {
 
   const float distance = Distance(Position(), player->Position());
   Owner().FaceHorizontally(player->Position());
-  poses_->Play(StanceAt(distance));
-  if (distance <= kKillingRange && !Health::instance->IsDead() && HasLineToVictim()) SnapNeck();
+  const bool hasLine = HasLineToVictim();
+  // Held out, its arms would reach through a closed door.
+  poses_->Play(StanceAt(hasLine ? distance : kInfinity));
+  if (hasLine && distance <= kKillingRange && !Health::instance->IsDead()) SnapNeck();
   agent->Destino = player;
 }
 

@@ -9,6 +9,7 @@
 #include "player/posture.h"
 #include "player/sprint_meter.h"
 #include "support/player_test.h"
+#include "support/playground.h"
 
 namespace kessfall {
 namespace {
@@ -128,11 +129,7 @@ TEST_F(HealthTest, ANewGameHuntsThePlayerAgain) {
 }
 
 TEST_F(BlinkTest, TheMeterRunsDownToABlinkThatLetsTheStatueMove) {
-  const auto stone = CreateObject("Statue");
-  stone->AddComponent<ZRN173Mover>();
-  const auto statue = stone->AddComponent<ZRN173AI>();
-  statue->SetEnabled(false);
-  statue->SetEnabled(false);
+  const auto statue = Place("173", kForward * 41.0f)->GetComponent<ZRN173AI>();
   statue->canMove = true;
   const Ref<Blink> eyes = FindComponent<Blink>();
   const auto secondsToNextBlink = [&] {
