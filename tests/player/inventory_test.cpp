@@ -1,5 +1,6 @@
 #include "facility/level_object.h"
 #include "facility/registry.h"
+#include "persistence/records.h"
 #include "platform/time/time.h"
 #include "platform/ui/widget.h"
 #include "player/blink.h"

@@ -5,6 +5,7 @@
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
 #include "facility/registry.h"
+#include "persistence/records.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widget.h"
 #include "player/blink.h"
@@ -147,7 +148,7 @@ SaveableCellData CellScript::GetSaveObject() const {
           .used = used,
           .cupUsed = hasDrink && cupUsed,
           .cupName = hasDrink ? std::optional(cup.Name()) : std::nullopt,
-          .clipboardItems = clipboardItems,
+          .clipboardItems = clipboardItems.empty() ? std::nullopt : std::optional(clipboardItems),
           .battery = battery};
 }
 

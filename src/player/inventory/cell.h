@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "devices/drink.h"
-#include "persistence/cell_record.h"
 #include "platform/ui/controls/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "player/inventory/world_item.h"
 
 namespace kessfall {
+
+struct SaveableCellData;
 
 /// An item as the player carries it; by default, none.
 struct CarriedItem {
