@@ -1,7 +1,7 @@
 // Who gets through a door.
 #include "devices/door.h"
 #include "devices/forest_door.h"
-#include "events/infection_chamber.h"
+#include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "platform/scene/scene.h"
 #include "player/player.h"

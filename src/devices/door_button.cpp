@@ -2,7 +2,7 @@
 
 #include "devices/door.h"
 #include "devices/elevator.h"
-#include "events/computer_room.h"
+#include "events/heavy/computer_room.h"
 #include "facility/level_hub.h"
 #include "facility/tags.h"
 #include "platform/core/random.h"
@@ -94,10 +94,9 @@ void testhand::RunUpdate() {
 
 void testhand::exitT() {
   // Rooms far from the player are switched off, and count all the same.
-  if (FindComponent<room079>(Inactive::kInclude) && FindWithTag(tags::kDoorControlRoom, Inactive::kInclude)) return;
-  for (const char* name : {"GateAContDoor", "GateBContDoor"}) {
-    if (const auto gate = FindObject(name, Inactive::kInclude)) gate->GetComponent<DoorScript>()->ConnectButtons(true);
-  }
+  const Ref<room079> computer = FindComponent<room079>(Inactive::kInclude);
+  const bool hasDoorControl = computer && FindWithTag(tags::kDoorControlRoom, Inactive::kInclude);
+  if (!hasDoorControl || computer->HasFreedGates()) FreeGateDoors();
 }
 
 }  // namespace kessfall

@@ -33,7 +33,7 @@ class testhand : public Behaviour {
   void RunUpdate();
   void exitT();
 
-  bool exitButton = false;  ///< Frees the gates' inner doors in a level where nothing else can.
+  bool exitButton = false;  ///< Frees the gates' inner doors where 079 has done so, or never can.
   Ref<BoxCollider> reach_;
 };
 

@@ -1,7 +1,9 @@
 #include "devices/lever.h"
 
+#include "events/heavy/computer_room.h"
 #include "facility/level_hub.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "player/player.h"
 
@@ -41,6 +43,7 @@ void Lever::Use() {
   if (!ccont) return;
   hub.RDCUsed = true;
   ApplyDoorControl();
+  if (const Ref<room079> computer = FindComponent<room079>(Inactive::kInclude)) computer->ChangeRDState(IsDown());
 }
 
 void Lever::SetAngle(float angle) {

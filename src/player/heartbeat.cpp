@@ -1,6 +1,6 @@
 #include "player/heartbeat.h"
 
-#include "events/infection_chamber.h"
+#include "events/heavy/infection_chamber.h"
 #include "platform/scene/scene.h"
 #include "player/health.h"
 

@@ -3,7 +3,7 @@
 #include "devices/device_test.h"
 #include "devices/door_button.h"
 #include "devices/elevator.h"
-#include "events/infection_chamber.h"
+#include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"

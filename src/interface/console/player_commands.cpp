@@ -1,4 +1,4 @@
-#include "events/infection_chamber.h"
+#include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "interface/console/commands.h"
 #include "player/blink.h"

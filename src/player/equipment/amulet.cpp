@@ -1,5 +1,5 @@
 // The 427 amulet: it heals while it is open, and changes whoever leaves it open for too long.
-#include "events/infection_chamber.h"
+#include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"

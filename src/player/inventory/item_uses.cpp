@@ -1,6 +1,6 @@
 // What using each item does. A new item is a row of `kUses`.
 #include "creatures/zrn513.h"
-#include "events/infection_chamber.h"
+#include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "facility/registry.h"
 #include "interface/achievements.h"
