@@ -14,6 +14,9 @@ class AimZone : public Behaviour {
   void OnTriggerExit(Collider& other) override;
   void Describe(Fields& fields) override;
 
+ protected:
+  Ref<GameObject> Target() const { return target_; }
+
  private:
   /// The control that `seen` belongs to, if that is one of this zone's.
   virtual Ref<GameObject> ControlAt(GameObject& seen) const = 0;

@@ -139,6 +139,12 @@ void DoorScript::Move() {
   if (SecondDoor && SecondDoor->en) SecondDoor->opened = !SecondDoor->opened;
 }
 
+void DoorScript::Force(bool wantOpen) {
+  if (opened == wantOpen) return;
+  en = true;
+  UseDoor(true, false);
+}
+
 void DoorScript::OpenNTF() {
   ntf = opened = true;
   UpdateDoorState(false);

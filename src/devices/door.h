@@ -47,6 +47,8 @@ class DoorScript : public Behaviour {
   /// With `zrn` it flips without any check; otherwise it is used by the player, with whatever they hold out.
   /// `zrn173opens` gives the sound of the statue forcing it.
   void UseDoor(bool zrn, bool zrn173opens);
+  /// Opens or shuts it without any check, even while it is moving; nothing happens if it is so already.
+  void Force(bool wantOpen);
   /// Opens it for a soldier, or for a creature. Either way it closes by itself, and its partner stays as it is.
   void OpenNTF();
   void Open049();

@@ -30,12 +30,6 @@ constexpr float kTunnelLinkDelay = 3;
 constexpr float kPlacementDelay = 0.5f;
 constexpr float kPlacementReach = 10;
 
-void Force(DoorScript& door, bool open) {
-  if (door.opened == open) return;
-  door.en = true;
-  door.UseDoor(true, false);
-}
-
 void Rumble(bool on) {
   ScreenShake& shake = *FindComponent<ScreenShake>();
   shake.shakeWithOutTime = on;
@@ -108,7 +102,7 @@ void Elevator::Advance(float seconds) {
     PlayAtPlayer("SFX/General/Elevator/Moving.ogg");
     Rumble(true);
   }
-  if (std::exchange(opened, false)) Force(i == 1 ? *door1 : *door2, false);
+  if (std::exchange(opened, false)) (i == 1 ? door1 : door2)->Force(false);
   timer -= seconds;
   if (!IsTravelling()) Arrive();
 }
@@ -121,7 +115,7 @@ void Elevator::Arrive() {
   // Even for a player who was taken out of the cab on the way.
   if (played) Rumble(false);
   if (Player) CarryPlayer(i == 1 ? *point2 : *point1, here);
-  Force(i == 1 ? *door1 : *door2, true);
+  (i == 1 ? door1 : door2)->Force(true);
   if (needTeleportNTF && !NTF.empty()) CarrySoldiers(here);
 }
 
@@ -158,8 +152,8 @@ void Elevator::sf() {
   const float toSecond = Distance(PlayerObject().Position(), point2->Position());
   if (std::min(toFirst, toSecond) > kPlacementReach) return;
   i = toSecond < toFirst ? 2 : 1;
-  Force(*door1, i == 1);
-  Force(*door2, i == 2);
+  door1->Force(i == 1);
+  door2->Force(i == 2);
 }
 
 void Elevator::OnTriggerEnter(Collider& other) {

@@ -27,6 +27,10 @@ void RoomTemplates::Describe(Fields& fields) {
   fields.Optional("input", input);
   fields.Optional("keypadhud", keypadhud);
   fields.Optional("ntfSource", ntfSource);
+  fields.Optional("panel294", panel294);
+  fields.Optional("text294", text294);
+  fields.Optional("saveText", saveText);
+  fields.Action("SaveMonitor", this, &RoomTemplates::SaveMonitor);
   fields.Optional("roomSprites", roomSprites);
   fields.Optional("zrn294", zrn294);
   fields.Optional("doc372code", doc372code);

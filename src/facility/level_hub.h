@@ -58,6 +58,9 @@ class RoomTemplates : public Behaviour {
   Ref<GameObject> Generator;  ///< Holds the rooms. Its parent is the level's root.
   Ref<GameObject> input;      ///< The on-screen controls.
   Ref<KeyPadHUD> keypadhud;
+  Ref<GameObject> panel294;                  ///< The drink dispenser's overlay.
+  Ref<Label> text294;                        ///< Its line of typing.
+  Ref<Label> saveText;                       ///< On the save monitors' button.
   Ref<AudioSource> ntfSource;                ///< Announces the task force.
   Ref<Label> doc372code, burntnotecode;      ///< Where the two codes are written on their documents.
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.
@@ -72,6 +75,8 @@ class RoomTemplates : public Behaviour {
   void ShowTextTime(const std::string& text, float delay);
   const std::string& Hint() const { return hint_; }
   void ShowKeyPad(DoorScript& door);
+  /// What the button of a save monitor does. It answers on that button.
+  void SaveMonitor();
   /// Takes the hand marker off whatever it is on.
   void DropHand();
 

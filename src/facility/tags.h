@@ -24,6 +24,7 @@ inline constexpr std::string_view kDoor2Spawn = "Door2Spawn";
 
 inline constexpr std::string_view kStartRoom = "start";
 inline constexpr std::string_view kDoorControlRoom = "room2ccont";
+inline constexpr std::string_view kCoffinCamera = "ZRN895CAM";
 inline constexpr std::string_view kFloorDecal = "RoomSprite";
 /// The parent of what a restore or a played map creates.
 inline constexpr std::string_view kObjects = "Objects";

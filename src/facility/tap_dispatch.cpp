@@ -48,7 +48,6 @@ void RoomTemplates::Press(testhand& button) {
 }
 
 void RoomTemplates::ShowKeyPad(DoorScript& door) {
-  if (!keypadhud) return;
   keypadhud->door = door;
   keypadhud->Owner().SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include "devices/elevator.h"
 
+#include "creatures/zrn096.h"
 #include "devices/device_test.h"
 #include "devices/door.h"
 #include "player/screen_shake.h"
