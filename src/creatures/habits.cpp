@@ -22,7 +22,7 @@ void HeadFor(NavAgent& agent, const Vec3& destination) {
   agent.SetDestination(destination);
 }
 
-void PlaySlash() { PlayAtPlayer(OneIn(2) ? "SFX/General/Slash1.ogg" : "SFX/General/Slash2.ogg"); }
+void PlaySlash() { PlayAnyAtPlayer("SFX/General/Slash{0}.ogg", 1, 2); }
 
 void Wound(float least, float most) {
   PlaySlash();

@@ -35,7 +35,7 @@ void ZRN035Tentacle::Describe(Fields& fields) {
 void ZRN035Tentacle::Start() {
   attackClips = SoundContainer::GetClips("SFX/Room/035Chamber/TentacleAttack{0}.ogg", 1, 2);
   if (!room2officesTrigger) return;
-  room2officesTrigger->componentsList.emplace_back(this);
+  room2officesTrigger->components.push_back({Owner(), std::string(TypeName())});
   SetEnabled(false);
 }
 

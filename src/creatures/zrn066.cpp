@@ -94,10 +94,8 @@ void ZRN066::Perform() {
 void ZRN066::Deafen() {
   moveToPlayer = false;
   PlayAtPlayer("SFX/ZRN/066/Fanfare.ogg");
-  Health::instance->noBlurChange = true;
-  const Ref<MotionBlur> blur = FindComponent<MotionBlur>();
-  blur->blurAmount = kBlur;
-  blur->inPD = true;
+  HoldBlur(kBlur);
+  PlayerBlur().inPD = true;
   FindComponent<ScreenShake>()->ShakeCamera(kShakeDegrees, kShakeDuration);
 }
 

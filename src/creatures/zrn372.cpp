@@ -34,7 +34,7 @@ bool PlayerIsBeyondReach() {
 
 }  // namespace
 
-void PlayRustle() { PlayAtPlayer(fmt::format("SFX/ZRN/372/Rustle{}.ogg", Random::Range(0, 3))); }
+void PlayRustle() { PlayAnyAtPlayer("SFX/ZRN/372/Rustle{0}.ogg", 0, 2); }
 
 KESSFALL_COMPONENT(ZRN372AI);
 

@@ -86,7 +86,7 @@ void ZRN5131::Shiver() {
 
 void ZRN5131::RingIfSeen() {
   if (!mesh->IsVisible() || LookForPlayer(Owner(), Position() + kUp * kEyeHeight) != Sight::kClear) return;
-  PlayAtPlayer(OneIn(2) ? "SFX/ZRN/513/Bell2.ogg" : "SFX/ZRN/513/Bell3.ogg");
+  PlayAnyAtPlayer("SFX/ZRN/513/Bell{0}.ogg", 2, 3);
   Invoke(&ZRN5131::moveToWaypoint, kLingerSeconds);
   waitForPlayer = false;
 }

@@ -22,7 +22,7 @@ void ZRN860AI::Describe(Fields& fields) {
 }
 
 void ZRN860AI::OnEnable() {
-  if (FindPlayer()) PlayAtPlayer(OneIn(2) ? "SFX/ZRN/860/Chase1.ogg" : "SFX/ZRN/860/Chase2.ogg");
+  if (FindPlayer()) PlayAnyAtPlayer("SFX/ZRN/860/Chase{0}.ogg", 1, 2);
 }
 
 void ZRN860AI::Update() {

@@ -52,7 +52,6 @@ const Headgear& HeadgearOf(int code) {
 void RevealEntities() {
   if (const auto music = FindComponent<Ambience>()) music->ZRN178Start();
   const Asset<Template> entity = ResourcesManager::instance->GetObject("npc178");
-  if (!entity) return;
   for (const Ref<Rooms>& room : FindComponents<Rooms>()) {
     const auto points = room->GetComponentsInChildren<NTFWayPoint>();
     for (size_t i = 0; i < std::min(points.size(), kEntitiesPerRoom); ++i) Instantiate(entity, points[i]->Position());

@@ -1,4 +1,5 @@
 // What using each item does. A new item is a row of `kUses`.
+#include "creatures/habits.h"
 #include "creatures/zrn513.h"
 #include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
@@ -22,7 +23,6 @@ namespace kessfall {
 namespace {
 
 constexpr int kForestKey = -1;
-const Vec3 kOutOfTheWorld{-99999, -1000, -99999};
 
 // Medicine
 
@@ -148,8 +148,7 @@ void ToggleAmulet(CellScript&) {
 
 void RingBell(CellScript&) {
   PlayAtPlayer("SFX/ZRN/513/Bell1.ogg");
-  const Asset<Template> apparition = ResourcesManager::instance->GetObject("513-1");
-  if (apparition && !FindComponent<ZRN5131>()) Instantiate(apparition, kOutOfTheWorld);
+  if (!FindComponent<ZRN5131>()) Instantiate(ResourcesManager::instance->GetObject("513-1"), kHidingPoint);
 }
 
 enum class Item { kStays, kUsedUp };
