@@ -11,9 +11,9 @@ namespace kessfall {
 /// A limb of 035 that rises out of the floor, and lashes at a player who stands in its trigger.
 class ZRN035Tentacle : public Behaviour {
  public:
-  bool spawned = false;     ///< Out of its hole.
+  bool spawned = false;  ///< Out of its hole.
   bool playerHere = false;
-  bool canAttack = false;   ///< It strikes at the next contact.
+  bool canAttack = false;  ///< It strikes at the next contact.
   /// If set, it follows the player only while they are in this.
   Ref<TriggerComponents> room2officesTrigger;
 

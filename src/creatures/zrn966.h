@@ -14,10 +14,10 @@ namespace kessfall {
 /// Its counters are in ticks, five to the second.
 class ZRN966AI : public Behaviour {
  public:
-  int state = 0;              ///< The last draw among its moods.
-  int lastState = 20;         ///< Until the next one.
-  int lastEcho = 10;          ///< Until it may whisper.
-  int cantAttack = 6;         ///< Until it may wound unseen.
+  int state = 0;       ///< The last draw among its moods.
+  int lastState = 20;  ///< Until the next one.
+  int lastEcho = 10;   ///< Until it may whisper.
+  int cantAttack = 6;  ///< Until it may wound unseen.
   bool lookAtPlayer = false;
 
   void Describe(Fields& fields) override;

@@ -51,7 +51,8 @@ void ZRN173Spawner::SpawnPlayer() {
 void ZRN173Spawner::SpawnCreatures() const {
   SpawnAt(FindWithTag(tags::kStatueSpawn), "173");
   SpawnAt(FindWithTag(tags::k106Spawn), "106");
-  if (const auto roller = SpawnAt(FindObject("ZRN066Spawn"), "066")) roller->GetComponent<ZRN066>()->player = playerSpawned;
+  if (const auto roller = SpawnAt(FindObject("ZRN066Spawn"), "066"))
+    roller->GetComponent<ZRN066>()->player = playerSpawned;
   if (const auto marker = FindObject("MTF_START")) Instantiate(MTFs, marker->Position(), marker->Rotation());
 }
 

@@ -25,6 +25,7 @@ namespace kessfall {
 namespace {
 
 constexpr float kRootHeight = 1.45f;
+constexpr float kBleeding = 1;  // What a fresh wound may add before the test looks.
 
 class LesserCreatureTest : public PlayerTest {
  protected:
@@ -113,7 +114,7 @@ TEST_F(Zrn939Test, StrikesOnceEachTimeThatItCatchesUpAndKillsWithTheThird) {
   Isolate();
   StirAt(7);
   ASSERT_TRUE(Soon(3, [] { return Body().Bloodloss > 0; }));
-  EXPECT_EQ(Body().Bloodloss, 25);
+  EXPECT_NEAR(Body().Bloodloss, 25, kBleeding);
   for (const float distance : {11.0f, 15.0f}) {
     Body().Injuries = 0;
     const float before = Body().Bloodloss;
@@ -121,7 +122,7 @@ TEST_F(Zrn939Test, StrikesOnceEachTimeThatItCatchesUpAndKillsWithTheThird) {
     EXPECT_EQ(Body().Bloodloss, before);
     Visit("room3storage", {0, -20, -3 - distance});
     ASSERT_TRUE(Soon(3, [&] { return Body().Bloodloss > before; }));
-    EXPECT_EQ(Body().Bloodloss, 2 * before + 25);
+    EXPECT_NEAR(Body().Bloodloss, 2 * before + 25, kBleeding);
   }
   EXPECT_EQ(Body().deathMSG, Localized("game.zrn939.death"));
 }
