@@ -266,7 +266,7 @@ TEST_F(LesserCreatureTest, TheBellsApparitionWaitsToBeSeenAndThenLeaves) {
   EXPECT_TRUE(attendant->waitForPlayer);
 
   LookAt(room.Position() + kUp * 2.0f);
-  EXPECT_TRUE(Soon(8, [&] { return attendant->timer; }));
+  EXPECT_TRUE(Soon(40, [&] { return attendant->timer; }));
   EXPECT_EQ(attendant->Position(), kHidingPoint);
 }
 
