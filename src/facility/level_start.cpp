@@ -1,5 +1,6 @@
 #include "facility/level_start.h"
 
+#include "events/opening/outbreak_alarm.h"
 #include "facility/door_culling.h"
 #include "facility/door_placement.h"
 #include "facility/generation/map_generator.h"
@@ -97,6 +98,7 @@ void ZRNLoading::BeginPlay() const {
   const auto culling = player->GetComponent<Enable_Disable>();
   culling->SetEnabled(true);
   culling->updateObjects();
+  SoundOutbreakAlarm();
   FindComponent<Blink>()->EnableBlackScreenForTime(kOpeningBlinkSeconds);
   for (const Ref<ItemScript>& document : {docORI, doc173}) Inventory::instance->AddItem(*document);
   Settings::instance->UpdateSettings();
