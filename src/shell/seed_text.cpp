@@ -1,6 +1,7 @@
 #include "shell/seed_text.h"
 
 #include <array>
+#include <map>
 
 #include "platform/core/random.h"
 #include "platform/text/utf8.h"
@@ -35,6 +36,22 @@ std::string GenerateRandomSeed() {
   std::string seed(Random::Range(kShortest, kLongest + 1), ' ');
   for (char& letter : seed) letter = Random::Pick(kAlphabet);
   return seed;
+}
+
+std::vector<std::string> EveryRandomSeed() {
+  std::map<int32_t, std::string> all;
+  for (const char* fixed : kFixedSeeds) all.emplace(GetIntFromSeed(fixed), fixed);
+  // Texts of one length that share a number go on sharing one, whatever is added to them.
+  std::map<int32_t, std::string> stems{{0, ""}};
+  for (int length = 1; length <= kLongest; ++length) {
+    for (const auto& [number, stem] : std::exchange(stems, {})) {
+      for (const char letter : kAlphabet) stems.emplace(GetIntFromSeed(stem + letter), stem + letter);
+    }
+    if (length >= kShortest) all.insert(stems.begin(), stems.end());
+  }
+  std::vector<std::string> texts;
+  for (const auto& [number, text] : all) texts.push_back(text);
+  return texts;
 }
 
 int32_t GetIntFromSeed(std::string_view seed) {

@@ -2,9 +2,9 @@
 
 #include "devices/door.h"
 #include "devices/lever.h"
-#include "events/computer_room.h"
-#include "events/infection_chamber.h"
-#include "events/surveillance_room.h"
+#include "events/heavy/computer_room.h"
+#include "events/heavy/infection_chamber.h"
+#include "events/light/surveillance_room.h"
 #include "platform/scene/scene.h"
 #include "player/inventory/world_item.h"
 
@@ -51,8 +51,7 @@ void AddComputerErrand(std::vector<Errand>& errands, const Means& means) {
 }  // namespace
 
 Errand PullErrand(std::string what, GameObject& lever) {
-  return {std::move(what), Errand::Kind::kPull, lever,
-          lever.Position() + lever.Forward() * kBeforeALever - kUp};
+  return {std::move(what), Errand::Kind::kPull, lever, lever.Position() + lever.Forward() * kBeforeALever - kUp};
 }
 
 std::vector<Errand> OpeningErrands(const Means& means) {
@@ -62,7 +61,8 @@ std::vector<Errand> OpeningErrands(const Means& means) {
     errands.push_back(Gaining(PullErrand("lift the lock-down", room->lever->Owner()), &Means::lockDownLifted));
   }
   if (const auto chamber = FindComponent<ZRN008>(Inactive::kInclude); chamber && !means.chamberSealed) {
-    errands.push_back(Gaining(PullErrand("seal the infection chamber", chamber->lever->Owner()), &Means::chamberSealed));
+    errands.push_back(
+        Gaining(PullErrand("seal the infection chamber", chamber->zrn008lever->Owner()), &Means::chamberSealed));
   }
   AddComputerErrand(errands, means);
   return errands;

@@ -35,7 +35,9 @@ std::optional<float> WalkLength(const Vec3& from, const Vec3& to, const std::vec
   if (path.status == PathStatus::kInvalid) return std::nullopt;
   if (path.status == PathStatus::kPartial && Distance(path.corners.back(), to) > kArmsLength) return std::nullopt;
   for (size_t i = 1; i < path.corners.size(); ++i) {
-    const auto isCrossed = [&](const auto& door) { return door && Crosses(path.corners[i - 1], path.corners[i], *door); };
+    const auto isCrossed = [&](const auto& door) {
+      return door && Crosses(path.corners[i - 1], path.corners[i], *door);
+    };
     if (std::ranges::any_of(doors, isCrossed)) return std::nullopt;
   }
   return path.Length();
@@ -104,7 +106,9 @@ void LevelMap::AddForest() {
   const auto doors = FindComponents<DoorScript>(Inactive::kInclude);
   for (const auto& [near, far] : {std::pair{first, second}, {second, first}}) {
     const Vec3 here = near->Position();
-    const auto distanceTo = [&](const auto& door) { return door->zrn860door ? Distance(door->Position(), here) : kInfinity; };
+    const auto distanceTo = [&](const auto& door) {
+      return door->zrn860door ? Distance(door->Position(), here) : kInfinity;
+    };
     const PlaceId from = PlaceAt(here);
     Join(from, PlaceAt(far->Position()), Leg::Kind::kForest, *std::ranges::min(doors, {}, distanceTo), kForestLength);
   }
@@ -116,7 +120,8 @@ const std::vector<LevelMap::Link>& LevelMap::LinksFrom(PlaceId id) {
   for (; place.walksKnown < area.places.size(); ++place.walksKnown) {
     const PlaceId other = area.places[place.walksKnown];
     const Vec3 to = places_[other].position;
-    if (const auto length = WalkLength(place.position, to, area.doors)) place.links.push_back({{.to = to}, other, *length});
+    if (const auto length = WalkLength(place.position, to, area.doors))
+      place.links.push_back({{.to = to}, other, *length});
   }
   return place.links;
 }

@@ -4,8 +4,8 @@
 
 #include "devices/door.h"
 #include "devices/door_button.h"
-#include "events/computer_room.h"
-#include "events/infection_chamber.h"
+#include "events/heavy/computer_room.h"
+#include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
 #include "platform/scene/scene.h"
@@ -24,7 +24,8 @@ constexpr int kGatesLinked = 4;
 int CardLevel(std::string_view item) { return item.size() == 4 && item.starts_with("key") ? item[3] - '0' : 0; }
 
 bool HasLiveButton(const DoorScript& door) {
-  return std::ranges::any_of(door.GetComponentsInChildren<testhand>(), [](const auto& button) { return !!button->door; });
+  return std::ranges::any_of(door.GetComponentsInChildren<testhand>(),
+                             [](const auto& button) { return !!button->door; });
 }
 
 bool ButtonsWork(const DoorScript& door, const Means& means) {

@@ -3,6 +3,7 @@
 #include "drive/command.h"
 #include "drive/way/errands.h"
 #include "player/player.h"
+#include "shell/seed_text.h"
 
 namespace kessfall::drive {
 namespace {
@@ -34,7 +35,12 @@ Json WayOut(Driver&, Arguments& arguments) {
   }
 }
 
-const Commands kCommands{{"wayout", WayOut}};
+Json Seeds(Driver&, Arguments& arguments) {
+  arguments.End();
+  return {{"seeds", EveryRandomSeed()}};
+}
+
+const Commands kCommands{{"wayout", WayOut}, {"seeds", Seeds}};
 
 }  // namespace
 }  // namespace kessfall::drive
