@@ -49,7 +49,12 @@ const Headgear& HeadgearOf(int code) {
   return kHeadgear[code > 0 && code < std::ssize(kHeadgear) ? static_cast<size_t>(code) : 0];
 }
 
+void RemoveEntities() {
+  for (const Ref<ZRN178>& entity : FindComponents<ZRN178>(Inactive::kInclude)) Destroy(entity->Owner());
+}
+
 void RevealEntities() {
+  RemoveEntities();  // A restore brings the saved ones back before it puts the glasses on.
   if (const auto music = FindComponent<Ambience>()) music->ZRN178Start();
   const Asset<Template> entity = ResourcesManager::instance->GetObject("npc178");
   for (const Ref<Rooms>& room : FindComponents<Rooms>()) {
@@ -60,7 +65,7 @@ void RevealEntities() {
 
 void BanishEntities() {
   if (const auto music = FindComponent<Ambience>()) music->ZRN178Stop();
-  for (const Ref<ZRN178>& entity : FindComponents<ZRN178>(Inactive::kInclude)) Destroy(entity->Owner());
+  RemoveEntities();
 }
 
 }  // namespace
