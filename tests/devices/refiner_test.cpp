@@ -1,3 +1,4 @@
+#include "creatures/zrn513.h"
 #include "devices/door.h"
 #include "devices/fitted_test.h"
 #include "devices/refiner/machine.h"
@@ -128,6 +129,23 @@ TEST_F(RefinerTest, RefinesWhatWasDroppedInTheIntakeOnce) {
   EXPECT_TRUE(door.opened);
   EXPECT_THAT(InTheOutput(), testing::UnorderedElementsAre("supergasmask", "zrn714"));
   EXPECT_EQ(Hub().itemsRefined, 2);
+}
+
+TEST_F(RefinerTest, CrushingTheBellBanishesItsApparitionAndExaltingTheMaskLetsSomethingIn) {
+  const auto refine = [&](std::string_view id, int setting) {
+    LayItem(Content::Get<Template>(id), room->TransformPoint(kIntake + kUp));
+    Find<ZRN914>().g = setting;
+    AimAndTap(Find<ZRN914key>());
+    Do("wait 7.1");
+  };
+  Place("513-1", Vec3(0));
+  ASSERT_TRUE(FindComponent<ZRN5131>());
+  refine("zrn513", 0);
+  EXPECT_FALSE(FindComponent<ZRN5131>(Inactive::kInclude));
+  Do("wait 7");
+  refine("zrn1499", 4);
+  EXPECT_TRUE(IsAt(FindObject("1499-1")->Position(), kOutput));
+  EXPECT_THAT(InTheOutput(), testing::IsEmpty());
 }
 
 TEST_F(RefinerTest, ImprovesOrKillsThePlayer) {
