@@ -1,6 +1,7 @@
 #include "player/blink.h"
 
 #include "creatures/statue.h"
+#include "events/heavy/infection_chamber.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -110,6 +111,7 @@ Routine Blink::BlackScreenWait(float timer) {
   blscreentime = false;
   blTime = kBlackFadeSeconds;
   Refill();
+  if (const Ref<ZRN008> chamber = FindComponent<ZRN008>()) chamber->Blink();
 }
 
 Routine Blink::WhiteScreenWait(float timer) {

@@ -78,7 +78,6 @@ void CureEverything(CellScript&) {
   const Ref<ZRN008> chamber = FindComponent<ZRN008>(Inactive::kInclude);
   const bool wasInfected = chamber && std::exchange(chamber->infection, 0) > 0;
   ShowHint(wasInfected ? "game.inv.zrn500.a1" : "game.inv.zrn500.a2");
-  if (const auto overlay = FindObject("infectOverlay")) overlay->GetComponent<Image>()->color = kWhite.WithAlpha(0);
 }
 
 // Things to read and to show
