@@ -3,7 +3,6 @@
 #include "devices/door.h"
 #include "devices/lever.h"
 
-
 namespace kessfall {
 
 KESSFALL_COMPONENT(room3storage);
