@@ -17,6 +17,8 @@ constexpr float kArrivalDistance = 1.5f;
 /// The player's root is about this far above their feet.
 constexpr float kSameFloor = 2;
 constexpr float kHopelessDistance = 300;
+constexpr float kPostRadius = 0.9f;
+constexpr float kPostAngle = 120;
 constexpr int kLookAroundOdds = 10;
 constexpr int kLooks = 4;
 constexpr float kDoorReach = 8;
@@ -64,7 +66,6 @@ void NTFAI_improved::Patrol() {
     if (const auto point = waypoint->GetComponent<NTFWayPoint>()) point->Stop();
     waypoint = nullptr;
     rotatingTimes = 1;
-    // Whoever is there first would be jostled by the rest if they all made for the very spot.
     agent->ResetPath();
     return;
   }
@@ -87,11 +88,14 @@ bool NTFAI_improved::IsAtGoal() const {
 void NTFAI_improved::Move() {
   if (!waypoint) return;
   agent->speed = kPatrolSpeed;
-  if (Distance(waypoint->Position(), Position()) < kHopelessDistance) {
-    agent->SetDestination(waypoint->Position());
-  } else {
+  if (Distance(waypoint->Position(), Position()) >= kHopelessDistance) {
     waypoint = nullptr;
+    return;
   }
+  // The squad often shares a way point, so each has a place of his own around it.
+  const auto rank = static_cast<float>(std::ranges::find(ntf, Ref<NTFAI_improved>(this)) - ntf.begin());
+  const float spread = waypoint->GetComponent<NTFWayPoint>() ? kPostRadius : 0;
+  agent->SetDestination(waypoint->Position() + Yaw(rank * kPostAngle) * kForward * spread);
 }
 
 void NTFAI_improved::RunFromZRN(const Asset<AudioClip>& zrnRun) {
