@@ -152,13 +152,15 @@ void ZRN173AI::MoveTowardsTarget() {
   const Ref<GameObject> player = FindPlayer();
   if (!player || !seePlayer || !haveFloor) return;
 
-  const float distance = Distance(Position(), player->Position());
   Owner().FaceHorizontally(player->Position());
+  agent->Destino = player;
+  if (Health::instance->IsDead()) return;
+
+  const float distance = Distance(Position(), player->Position());
   const bool hasLine = HasLineToVictim();
   // Held out, its arms would reach through a closed door.
   poses_->Play(StanceAt(hasLine ? distance : kInfinity));
-  if (hasLine && distance <= kKillingRange && !Health::instance->IsDead()) SnapNeck();
-  agent->Destino = player;
+  if (hasLine && distance <= kKillingRange) SnapNeck();
 }
 
 void ZRN173AI::SnapNeck() {

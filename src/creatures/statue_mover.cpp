@@ -1,9 +1,12 @@
 #include "creatures/statue_mover.h"
 
+#include <algorithm>
+
 namespace kessfall {
 namespace {
 
 constexpr float kFeelerHeight = 0.5f;
+constexpr float kNearest = 1;
 constexpr float kRightAngle = 90;
 /// The steepest stairs go down by no more than this in a step.
 constexpr float kStepDown = 0.6f;
@@ -29,7 +32,10 @@ void ZRN173Mover::Describe(Fields& fields) {
 
 void ZRN173Mover::FixedUpdate() {
   if (!Destino) return;
-  const Vec3 step = Flattened(RayPath(*Destino)) * speed;
+  Vec3 step = Flattened(RayPath(*Destino)) * speed;
+  // The dead have no collider, and it would come to stand in its victim's view.
+  const float gap = glm::length(Flattened(Destino->Position() - Position())) - kNearest;
+  if (!bloqueado) step = MoveTowards(Vec3(0), step, std::max(gap, 0.0f));
   // A room that is switched off has no floor, and no walls to stop it either.
   if (!FloorBelow(Position() + step + kUp * kFloorProbeHeight, kFloorProbeReach)) return;
   controller->Move(step - kUp * kStepDown);
