@@ -16,8 +16,8 @@ constexpr std::string_view kFigurePrefix = "figures/";
 constexpr int kFramesInAStrip = 6;
 constexpr int kStripYaw = 60;
 constexpr float kFieldOfView = 20;
-/// From the camera to the figure, in heights or widths of the figure.
-constexpr float kViewingDistance = 3.7f;
+/// From the camera to the figure, in lengths of its farthest reach.
+constexpr float kViewingDistance = 3.2f;
 
 void Hold(Animator& animator, const std::string& clip, float seconds) {
   animator.speed = 0;
@@ -55,7 +55,7 @@ std::vector<LabelledPicture> PicturesOf(const std::string& name, Driver& driver)
   const Ref<GameObject> figure = Instantiate(Content::Get<Template>(name), Vec3(0));
   Animator& animator = *figure->GetComponent<Animator>();
   const Bounds bounds = figure->GetComponent<SkinnedMeshRenderer>()->WorldBounds();
-  const float size = std::max({bounds.max.y, bounds.Size().x, bounds.Size().z});
+  const float size = std::max({bounds.max.y, bounds.max.x, bounds.max.z, -bounds.min.z});
   Camera& camera = *Camera::Main();
   camera.fieldOfView = kFieldOfView;
   camera.Owner().SetPose(Vec3(0, bounds.max.y / 2, size * kViewingDistance), Yaw(180));
