@@ -61,13 +61,13 @@ Routine NTFAnnouncment::Run() {
   }
   if (given(kLastWord)) co_return;
 
-  std::vector<Announcement> threats(std::begin(kThreats), std::end(kThreats));
-  std::erase_if(threats, given);
-  while (!threats.empty()) {
+  std::vector<Announcement> Threat(std::begin(kThreats), std::end(kThreats));
+  std::erase_if(Threat, given);
+  while (!Threat.empty()) {
     co_await Seconds(kThreatPause);
-    const auto drawn = threats.begin() + Random::Range(0, static_cast<int>(threats.size()));
+    const auto drawn = Threat.begin() + Random::Range(0, static_cast<int>(Threat.size()));
     Give(*drawn);
-    threats.erase(drawn);
+    Threat.erase(drawn);
   }
   co_await Seconds(kThreatPause);
   Give(kLastWord);

@@ -60,11 +60,22 @@ void NTFAI_improved::Awake() {
   cam = GetComponentInChildren<Camera>();
 }
 
-void NTFAI_improved::Start() {
+void NTFAI_improved::Settings() {
+  shootClip = SoundContainer::GetClip("SFX/General/Gunshot.ogg");
+  Blink = SoundContainer::GetClip("SFX/Character/MTF/173/BLINKING.ogg");
+  ZRN173DetectedClip = SoundContainer::GetClips("SFX/Character/MTF/173/Spotted{0}.ogg", 1, 3);
+  ZRN173CapturedClip = SoundContainer::GetClips("SFX/Character/MTF/173/Box{0}.ogg", 1, 3);
+  targetTerminated = SoundContainer::GetClips("SFX/Character/MTF/TargetTerminated{0}.ogg", 1, 4);
+  footsteps_ = SoundContainer::GetClips("SFX/Character/MTF/Step{0}.ogg", 1, 3);
+
   ntf = FindComponents<NTFAI_improved>();
   myRandom = Random::Range(1, kRankLimit);
   player = FindPlayer();
   zrn173 = FindComponent<ZRN173AI>();
+}
+
+void NTFAI_improved::Start() {
+  Settings();
   // A save holds that he was going for the statue, but not his goal.
   if (std::exchange(zrn173Detected, false) && zrn173) GoToZRN173();
 
@@ -99,8 +110,7 @@ void NTFAI_improved::Animate() {
 }
 
 void NTFAI_improved::Step() {
-  const int variant = Random::Cosmetic().Range(1, 4);
-  shootSource->PlayOneShot(SoundContainer::GetClip("SFX/Character/MTF/Step{0}.ogg", variant), kFootstepVolume);
+  if (!footsteps_.empty()) shootSource->PlayOneShot(Random::Cosmetic().Pick(footsteps_), kFootstepVolume);
 }
 
 Vec3 NTFAI_improved::Eye() const { return cam->Position(); }

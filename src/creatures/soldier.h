@@ -41,6 +41,7 @@ class NTFAI_improved : public Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void Settings();
   void Animate();
   void Step();
   Vec3 Eye() const;
@@ -75,6 +76,8 @@ class NTFAI_improved : public Behaviour {
 
   Ref<AudioSource> shootSource;
   Ref<GameObject> flash;
+  Asset<AudioClip> shootClip, Blink;
+  std::vector<Asset<AudioClip>> ZRN173DetectedClip, ZRN173CapturedClip, targetTerminated, footsteps_;
   Ref<NavAgent> agent;
   Ref<Animator> anim;
   Ref<Camera> cam;  ///< His eyes. While it is on, the statue can't move in its view.

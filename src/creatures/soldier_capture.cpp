@@ -10,7 +10,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene.h"
-#include "shell/sound_container.h"
 
 namespace kessfall {
 namespace {
@@ -23,10 +22,6 @@ constexpr int kFewestCallouts = 5;
 constexpr int kMostCallouts = 9;
 constexpr float kShortestPause = 5;
 constexpr float kLongestPause = 8;
-
-Asset<AudioClip> OneOfThree(std::string_view pattern) {
-  return SoundContainer::GetClip(pattern, Random::Cosmetic().Range(1, 4));
-}
 
 }  // namespace
 
@@ -41,7 +36,7 @@ void NTFAI_improved::WatchForStatue() {
   } else if (!zrn173Detected && cam->Sees(zrn173->GetComponentInChildren<SkinnedMeshRenderer>()->WorldBounds())) {
     // One call is enough for the squad.
     const bool isNews = std::ranges::none_of(ntf, [](const auto& soldier) { return soldier && soldier->zrn173OnMe; });
-    if (isNews) voiceSource->Play(OneOfThree("SFX/Character/MTF/173/Spotted{0}.ogg"));
+    if (isNews) voiceSource->Play(Random::Cosmetic().Pick(ZRN173DetectedClip));
     zrn173OnMe = true;
     zrn173->canMove = false;
     GoToZRN173();
@@ -70,7 +65,7 @@ Routine NTFAI_improved::zrn173wait() {
     co_await Seconds(Random::Range(kShortestPause, kLongestPause));
     if (zrn173Captured) co_return;
     if (!zrn173Detected || times >= needTimes) break;
-    if (!voiceSource->IsPlaying()) voiceSource->Play(SoundContainer::GetClip("SFX/Character/MTF/173/BLINKING.ogg"));
+    if (!voiceSource->IsPlaying()) voiceSource->Play(Blink);
     ++times;
   }
   CloseBox();
@@ -83,7 +78,7 @@ void NTFAI_improved::CloseBox() {
     soldier->ZRN173Captured();
   }
   ZRN173Captured();
-  voiceSource->Play(OneOfThree("SFX/Character/MTF/173/Box{0}.ogg"));
+  voiceSource->Play(Random::Cosmetic().Pick(ZRN173CapturedClip));
 }
 
 void NTFAI_improved::ZRN173Captured() {

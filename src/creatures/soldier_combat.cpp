@@ -70,7 +70,7 @@ void NTFAI_improved::ZRN0492StartShoot() {
 Routine NTFAI_improved::shoot() {
   while (true) {
     co_await Seconds(kShotPeriod);
-    shootSource->PlayOneShot(SoundContainer::GetClip("SFX/General/Gunshot.ogg"));
+    shootSource->PlayOneShot(shootClip);
     flash->SetActive(true);
     RandomStream& chance = Random::Cosmetic();
     flash->SetLocalRotation(Euler(Vec3{chance.Range(0, 360), chance.Range(0, 360), chance.Range(0, 360)}));
@@ -95,8 +95,7 @@ bool NTFAI_improved::ShootPlayer() {
     health.Shoot(kPointBlank / Distance(player->Position(), Position()), true, false, Localized("game.ntf.death2"));
     if (health.IsDead() && !voiceSource->IsPlaying()) {
       health.deathMSG = Localized("game.ntf.death1");
-      const int variant = Random::Cosmetic().Range(1, 5);
-      voiceSource->Play(SoundContainer::GetClip("SFX/Character/MTF/TargetTerminated{0}.ogg", variant));
+      voiceSource->Play(Random::Cosmetic().Pick(targetTerminated));
     }
   }
   if (engaged && !Health::instance->IsDead()) return true;
