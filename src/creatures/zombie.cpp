@@ -78,7 +78,7 @@ void Zombie049AI::EndStandUp() {
   CancelInvoke();
   aud->Play();
   // So that several of them don't breathe as one.
-  aud->SetPlaybackTime(Random::Cosmetic().Range(0.0f, aud->Clip()->Length()));
+  aud->SetPlaybackTime(Random::Cosmetic().Range(0.0f, LengthOf(aud->Clip())));
   agent->SetEnabled(true);
   GetComponent<CapsuleCollider>()->SetEnabled(true);
   InvokeRepeating(&Zombie049AI::miniUpdate, kTickSeconds, kTickSeconds);

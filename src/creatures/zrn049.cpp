@@ -230,7 +230,7 @@ bool ZRN049AI::MayOpen(const DoorScript& door) const {
 
 void ZRN049AI::Say(const Asset<AudioClip>& line) {
   voice->Play(line);
-  voiceInt = Random::Range(line->Length() + kShortestSilence, line->Length() + kLongestSilence);
+  voiceInt = LengthOf(line) + Random::Range(kShortestSilence, kLongestSilence);
 }
 
 void ZRN049AI::Step() { footSteps->PlayOneShot(Random::Cosmetic().Pick(step)); }

@@ -52,12 +52,14 @@ void ZRN096AI::Describe(Fields& fields) {
   fields.Required("rayCastObject", rayCastObject);
   fields.Required("main", main);
   fields.Required("chaseSource", chaseSource);
+  fields.Required("footSteps", footSteps);
   fields.Required("music", music);
   fields.Required("angered", angered);
   fields.Required("scream", scream);
   fields.Optional("sitting", sitting);
   fields.State("angeredBool", angeredBool);
   fields.State("runBool", runBool);
+  fields.Action("Step", this, &ZRN096AI::Step);
 }
 
 void ZRN096AI::Start() {
@@ -172,6 +174,10 @@ void ZRN096AI::Charge() {
   animation->CrossFade("jump", kQuickFadeSeconds);
   PlayAtPlayer("SFX/Character/D9341/Damage5.ogg");
   KillPlayer("game.zrn096.death");
+}
+
+void ZRN096AI::Step() {
+  footSteps->PlayOneShot(SoundContainer::GetClip("SFX/ZRN/096/Step{0}.ogg", Random::Cosmetic().Range(1, 4)));
 }
 
 void ZRN096AI::OnTriggerEnter(Collider& other) {

@@ -38,10 +38,11 @@ class ZRN096AI : public Behaviour {
   void Panic();
   void Run();
   void Charge();
+  void Step();
 
   Ref<Animator> animation;
   Ref<MeshRenderer> rayCastObject;  ///< Its face. Colliders around it keep it from being seen from behind.
-  Ref<AudioSource> chaseSource;
+  Ref<AudioSource> chaseSource, footSteps;
   Asset<AudioClip> music, scream;
 };
 

@@ -55,6 +55,8 @@ class DoorScript : public Behaviour {
   /// Brings pose, sound and timers in line with `opened`, unless it can't be worked just now.
   void UpdateDoorState(bool zrn173opens);
   bool IsOpened() const { return opened; }
+  /// A checkpoint's, while its zone is sealed.
+  bool IsLockedDown() const;
   /// Sets `door` on all its buttons, or clears it, which leaves them dead.
   void ConnectButtons(bool connected);
 
@@ -75,7 +77,6 @@ class DoorScript : public Behaviour {
   // door_access.cpp
   bool ScannerAdmits();
   bool ReaderAdmits();
-  bool IsLockedDown() const;
   /// Shows a hint, and plays a sound at the door.
   void Answer(std::string_view hintKey, const Asset<AudioClip>& clip = nullptr);
   void ZRN106Play();

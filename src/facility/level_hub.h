@@ -79,6 +79,8 @@ class RoomTemplates : public Behaviour {
   void SaveMonitor();
   /// Takes the hand marker off whatever it is on.
   void DropHand();
+  /// The same for the pick-up marker.
+  void DropPickUp();
 
   void Describe(Fields& fields) override;
 

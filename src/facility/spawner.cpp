@@ -1,6 +1,7 @@
 #include "facility/spawner.h"
 
 #include "creatures/zrn066.h"
+#include "creatures/zrn106.h"
 #include "devices/door_button.h"
 #include "facility/level_start.h"
 #include "facility/registry.h"
@@ -50,7 +51,8 @@ void ZRN173Spawner::SpawnPlayer() {
 
 void ZRN173Spawner::SpawnCreatures() const {
   SpawnAt(FindWithTag(tags::kStatueSpawn), "173");
-  SpawnAt(FindWithTag(tags::k106Spawn), "106");
+  if (const auto zrn106 = SpawnAt(FindWithTag(tags::k106Spawn), "106"))
+    zrn106->GetComponent<ZRN106AI>()->Player = playerSpawned;
   if (const auto roller = SpawnAt(FindObject("ZRN066Spawn"), "066"))
     roller->GetComponent<ZRN066>()->player = playerSpawned;
   if (const auto marker = FindObject("MTF_START")) Instantiate(MTFs, marker->Position(), marker->Rotation());

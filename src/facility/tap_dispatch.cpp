@@ -57,15 +57,17 @@ void RoomTemplates::DropHand() {
   if (const Ref<ttt> marker = ttt::HandMarker()) marker->objectToFollow = nullptr;
 }
 
+void RoomTemplates::DropPickUp() {
+  pickuphand = nullptr;
+  if (const Ref<ttt> marker = ttt::PickUpMarker()) marker->ShowPickUpObject(nullptr, "");
+}
+
 void RoomTemplates::handDistanceAutoChecker() {
   const Ref<GameObject> player = FindWithTag(tags::kPlayer);
   const auto outOfReach = [&](const Ref<GameObject>& target) {
     return player && target && Distance(player->Position(), target->Position()) > kReach;
   };
-  if (outOfReach(pickuphand)) {
-    pickuphand = nullptr;
-    if (const Ref<ttt> marker = ttt::PickUpMarker()) marker->ShowPickUpObject(nullptr, "");
-  }
+  if (outOfReach(pickuphand)) DropPickUp();
   if (outOfReach(usehand)) DropHand();
 }
 

@@ -1,4 +1,5 @@
 // The two ways into the pocket dimension.
+#include "creatures/zrn106.h"
 #include "facility/door_culling.h"
 #include "facility/level_hub.h"
 #include "facility/places.h"
@@ -42,6 +43,7 @@ Routine Health::FallIntoPD() {
   AnimTest::instance->Death();
   PlayerBody().SetEnabled(false);
   co_await Seconds(kFallSeconds);
+  if (const auto captor = FindComponent<ZRN106AI>()) captor->stop();
   FindComponent<Blink>()->EnableBlackScreenForTime(kSinkingSeconds + kWakingSeconds);
   co_await Seconds(kSinkingSeconds);
   if (died_) co_return;
