@@ -136,7 +136,8 @@ void ZRN096AI::Wander() {
 
 void ZRN096AI::SlipAway() {
   auto rooms = FindComponents<Rooms>(Inactive::kInclude);
-  std::erase_if(rooms, [](const Ref<Rooms>& room) { return std::ranges::find(kHaunts, room->roomName) == kHaunts.end(); });
+  std::erase_if(rooms,
+                [](const Ref<Rooms>& room) { return std::ranges::find(kHaunts, room->roomName) == kHaunts.end(); });
   if (!rooms.empty()) agent->Warp(Random::Pick(rooms)->Position());
 }
 
