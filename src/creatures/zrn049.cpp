@@ -5,7 +5,7 @@
 #include "creatures/stride.h"
 #include "devices/door.h"
 #include "devices/door_button.h"
-#include "events/infection_chamber.h"
+#include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "interface/achievements.h"
 #include "platform/core/random.h"

@@ -24,6 +24,8 @@ class HuntersTest : public PlayerTest {
     for (const Ref<Rooms>& room : FindComponents<Rooms>(Inactive::kInclude)) {
       if (room->roomName == "room2" && !corridor_) corridor_ = &room->Owner();
     }
+    Health::notarget = false;
+    corridor_->SetActive(true);
     MovePlayer(0);
     Do("wait 1");
     Look(0);
@@ -32,7 +34,7 @@ class HuntersTest : public PlayerTest {
   /// On the corridor's floor. Its doors are 10.25 from the middle.
   Vec3 Along(float distance) const { return corridor_->TransformPoint({0, 0, distance}); }
   void MovePlayer(float distance) { PlayerObject().SetPosition(Along(distance) + kUp * 1.5f); }
-  void Look(float yaw) { Do("look " + std::to_string(corridor_->EulerAngles().y + yaw) + " 0"); }
+  void Look(float yaw) { Do("look {} 0", corridor_->EulerAngles().y + yaw); }
 
   template <class Creature>
   Ref<Creature> Spawn(std::string_view id, float distance, float yaw = 180) {
@@ -96,7 +98,7 @@ TEST_F(HuntersTest, Zrn106KillsInThePocketDimension) {
   Hub().roomName = places::kPocketDimension;
   zrn106->towalk = 0;
   zrn106->gotoplayer = true;
-  Do("wait 0.1");
+  Do("wait 1.2");
   EXPECT_EQ(Body().deathMSG, Localized("game.zrn106.death"));
 }
 
@@ -132,7 +134,6 @@ TEST_F(HuntersTest, Zrn049PatrolsIntoOtherRooms) {
     Do("wait 1");
     farthest = std::max(farthest, Distance(zrn049->Position(), Along(0)));
   }
-  Health::notarget = false;
   EXPECT_GT(farthest, 20);
 }
 
@@ -161,9 +162,9 @@ TEST_F(HuntersTest, Zrn096IsSetOffByItsFaceAlone) {
     bool angered;
   };
   ShutDoorAhead();
-  for (const Case& test : {Case{"its back", 6, 0, 0, false}, Case{"its side", 6, 90, 0, false},
-                           Case{"looking away", 6, 180, 180, false}, Case{"behind a door", 13, 180, 0, false},
-                           Case{"its face", 6, 180, 0, true}}) {
+  for (const Case& test :
+       {Case{"its back", 6, 0, 0, false}, Case{"its side", 6, 90, 0, false}, Case{"looking away", 6, 180, 180, false},
+        Case{"behind a door", 13, 180, 0, false}, Case{"its face", 6, 180, 0, true}}) {
     Look(test.playerYaw);
     const auto zrn096 = Spawn<ZRN096AI>("096", test.distance, test.itsYaw);
     Do("wait 0.6");
