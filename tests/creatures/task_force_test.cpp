@@ -7,6 +7,7 @@
 #include "creatures/soldier.h"
 #include "creatures/statue.h"
 #include "creatures/way_point.h"
+#include "creatures/zombie.h"
 #include "devices/device_test.h"
 #include "devices/door.h"
 #include "facility/grid.h"
@@ -112,6 +113,15 @@ TEST_F(TaskForceTest, ASoldierRestoredOnHisWayToTheStatueGoesOnToBoxIt) {
   soldier.zrn173Detected = soldier.zrn173OnMe = true;
   soldier.SetEnabled(true);
   EXPECT_TRUE(Within(60, [&] { return statue.captured; }));
+}
+
+TEST_F(TaskForceTest, ASoldierWarnsAZombieAndThenShootsItDown) {
+  Health::notarget = true;
+  const auto zombie = Place("zrn0492", {0, 0, 24})->GetComponent<Zombie049AI>();
+  Soldier({0, 0, 19}, 0).SetEnabled(true);
+  Wait(6);
+  EXPECT_TRUE(zombie->IsEnabled());
+  EXPECT_TRUE(Within(4, [&] { return !zombie->IsEnabled(); }));
 }
 
 TEST_F(TaskForceTest, ASoldierFleesToAPointSomeWayOff) {
