@@ -48,6 +48,8 @@ void Elevator::Describe(Fields& fields) {
   fields.Optional("needTeleportNTF", needTeleportNTF);
   fields.Optional("mt", mt);
   fields.Optional("p1", p1);
+  fields.Optional("zrn096SpawnPoint", zrn096SpawnPoint);
+  fields.State("zrn096Spawned", zrn096Spawned);
   fields.State("i", i);
   fields.State("timer", timer);
   fields.State("time", time);
@@ -96,7 +98,12 @@ void Elevator::Coast() {
 }
 
 void Elevator::Advance(float seconds) {
-  if (!time) return;
+  if (!time || zrn096Spawned) return;
+  if (opened && i == 1 && IsHuntedBy096()) {
+    zrn096Spawned = true;
+    ZRN096GateElevatorTrigger();
+    return;
+  }
   if (!played && Player && timer <= kMovingSeconds) {
     played = true;
     PlayAtPlayer("SFX/General/Elevator/Moving.ogg");

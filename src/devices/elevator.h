@@ -20,6 +20,9 @@ class Elevator : public Behaviour {
   bool mt = false;                 ///< It leads to the tunnels, whose stop it finds by name.
   std::string p1;                  ///< Completes that name, or marks it as a gate's elevator.
 
+  Ref<GameObject> zrn096SpawnPoint;  ///< Before the door of a gate's elevator.
+  bool zrn096Spawned = false;        ///< 096 has caught up with it, and it never moves again.
+
   int i = 1;            ///< The stop that the cab is at: 1 or 2.
   float timer = -0.1f;  ///< Seconds until it arrives.
   bool time = false;    ///< A ride is counting down.
@@ -34,6 +37,8 @@ class Elevator : public Behaviour {
   void Call();
   /// After a restore: soon brings the cab to the stop that the player is at, if any.
   void SetFloor();
+  /// 096 arrives as the door shuts, and breaks it open.
+  void ZRN096GateElevatorTrigger();
 
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
@@ -53,6 +58,10 @@ class Elevator : public Behaviour {
   void CarryPlayer(const GameObject& from, GameObject& to);
   void CarrySoldiers(const GameObject& to);
   void sf();
+
+  // gate_elevator.cpp
+  bool IsHuntedBy096() const;
+  Routine zrn096hit();
 };
 
 }  // namespace kessfall

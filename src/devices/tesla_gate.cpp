@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "creatures/zrn106.h"
 #include "facility/tags.h"
 #include "interface/achievements.h"
 #include "platform/core/random.h"
@@ -74,6 +75,7 @@ void Tesla::WindUp() {
   killzone->SetActive(true);
   Invoke(&Tesla::Shock, kLiveSeconds);
   if (!Is106Near()) return;
+  zrn106->GetComponent<ZRN106AI>()->stop();
   GrantAchievement("tesla");
   Invoke(&Tesla::zrn106goDown, kDragPeriod);
 }

@@ -79,5 +79,21 @@ TEST_F(ElevatorTest, ThreeSoldiersCallItAndRideWithIt) {
   for (const Ref<GameObject>& soldier : squad) EXPECT_GT(soldier->Position().z, 18);
 }
 
+TEST_F(ElevatorTest, AnEnraged096StopsAGatesElevatorForGood) {
+  elevator->p1 = "ZRN096TRIGGERELEVATOR";
+  elevator->zrn096SpawnPoint = Spawn("Landing", "{position: [0, 0, -8]}");
+  const Ref<ZRN096AI> creature = Place("096", {0, 0, 41})->GetComponent<ZRN096AI>();
+  GoTo(kInTheCab);
+  creature->ChangeState(true, false);
+  Tap();
+  Wait(6.3);
+  EXPECT_FALSE(elevator->door1->opened);
+  EXPECT_LT(creature->Position().z, 0);
+  Wait(3);
+  EXPECT_TRUE(elevator->door1->opened);
+  EXPECT_EQ(elevator->i, 1);
+  EXPECT_EQ(Tap(), "game.ds.buttonNothing");
+}
+
 }  // namespace
 }  // namespace kessfall

@@ -45,6 +45,15 @@ TEST_F(TeslaTest, CanBeWalkedThroughRightAfterItHasFired) {
   EXPECT_FALSE(Health::instance->IsDead());
 }
 
+TEST_F(TeslaTest, Strikes106) {
+  const Ref<Achievements> achievements = CreateObject("Achievements")->AddComponent<Achievements>();
+  const Ref<GameObject> creature = Place("106", {0, 0, 3});
+  creature->GetComponent<ZRN106AI>()->SetEnabled(false);
+  Wait(1);
+  EXPECT_GT(Distance(creature->Position(), gate->Position()), 100);
+  EXPECT_THAT(achievements->achievementsAcquired, testing::ElementsAre("tesla"));
+}
+
 TEST_F(TeslaTest, SoldiersWaitUntilItIsOffAndItComesBackArmed) {
   const NavAgent& first = SoldierWalksUp();
   Wait(9.2);
