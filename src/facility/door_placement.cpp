@@ -23,6 +23,11 @@ void DoorSpawner::Describe(Fields& fields) {
 
 void DoorSpawner::SpawnDoors() { StartRoutine(CheckDoorGeneration()); }
 
+Routine DoorSpawner::SpawnDoorsLoad() {
+  LoadingStatus::SetProgress(50);
+  return CheckDoorGeneration();
+}
+
 Routine DoorSpawner::CheckDoorGeneration() {
   // A stream of its own, so that a seed gives the same doors whatever else draws during these frames.
   RandomStream random(RoomTemplates::instance->GeneratorSeed);

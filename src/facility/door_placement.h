@@ -21,6 +21,8 @@ class DoorSpawner : public Behaviour {
   Asset<Template> blindWall;
 
   void SpawnDoors();
+  /// The same for restored rooms, which get the doors that their seed first gave them.
+  Routine SpawnDoorsLoad();
 
   void Describe(Fields& fields) override;
 

@@ -30,6 +30,7 @@ class RoomTemplates : public Behaviour {
 
   std::string roomName;  ///< Where the player is.
   int PlayerZone = kNoZone;
+  int ntfZone = kNoZone;                   ///< Only handed from save to save.
   std::vector<Ref<GameObject>> nearCSOpt;  ///< The rooms that are on because the player is near.
 
   bool intro = false;        ///< The opening sequence is running.

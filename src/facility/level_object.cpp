@@ -1,6 +1,8 @@
 #include "facility/level_object.h"
 
+#include "facility/room.h"
 #include "facility/room_trigger.h"
+#include "persistence/records.h"
 #include "platform/core/strings.h"
 
 namespace kessfall {
@@ -22,6 +24,27 @@ void LevelObject::Describe(Fields& fields) {
 void LevelObject::Start() {
   if (const auto trigger = room ? GetComponentInChildren<AmbienceRoom>() : nullptr) trigger->lo = this;
   AssignID();
+}
+
+SaveableLevelObject LevelObject::GetSaveObject() {
+  // What has never been switched on hasn't started.
+  if (ObjectID.empty()) AssignID();
+  const Vec3 position = Position();
+  const Quat rotation = Owner().Rotation();
+  const Ref<Rooms> shaped = GetComponent<Rooms>();
+  return {.id = ObjectID,
+          .RoomID = RoomID,
+          .EventActivated = Event && Event->IsActiveSelf(),
+          .roomEntered = found,
+          .EventState = EventState,
+          .posX = position.x,
+          .posY = position.y,
+          .posZ = position.z,
+          .rotX = rotation.x,
+          .rotY = rotation.y,
+          .rotZ = rotation.z,
+          .rotW = rotation.w,
+          .roomShape = shaped ? shaped->Shape : kNoShape};
 }
 
 void LevelObject::AssignID() {

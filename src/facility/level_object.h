@@ -6,6 +6,8 @@
 
 namespace kessfall {
 
+struct SaveableLevelObject;
+
 /// The identity of an object that a save carries: a room, an item, a creature or the player.
 class LevelObject : public Behaviour {
  public:
@@ -23,6 +25,7 @@ class LevelObject : public Behaviour {
   int maxSpawnZ = 0;
 
   void ActivateEvent() { Event->SetActive(true); }
+  SaveableLevelObject GetSaveObject();
 
   void Describe(Fields& fields) override;
 

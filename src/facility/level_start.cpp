@@ -1,5 +1,6 @@
 #include "facility/level_start.h"
 
+#include "creatures/statue.h"
 #include "events/opening/outbreak_alarm.h"
 #include "facility/door_culling.h"
 #include "facility/door_placement.h"
@@ -9,14 +10,15 @@
 #include "facility/room_trigger.h"
 #include "facility/spawner.h"
 #include "persistence/save_load.h"
-#include "platform/core/log.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_controller.h"
 #include "platform/scene/scene.h"
+#include "platform/time/time.h"
 #include "player/blink.h"
 #include "player/inventory/inventory.h"
 #include "player/player.h"
 #include "shell/difficulty.h"
+#include "shell/launch.h"
 #include "shell/loading_screen.h"
 #include "shell/menu_choices.h"
 #include "shell/seed_text.h"
@@ -27,15 +29,6 @@ namespace {
 
 constexpr int kPercentWhenPopulated = 33;
 constexpr float kOpeningBlinkSeconds = 0.2f;
-
-/// Leaves only the player's room switched on.
-void StartRoomActivation(const std::vector<Ref<Rooms>>& rooms) {
-  for (const Ref<Rooms>& room : rooms) {
-    const auto boxes = room->GetComponentsInChildren<RoomSHOpt>(Inactive::kInclude);
-    if (boxes.empty()) Log::Info("{} dont have RoomSHOpt", room->Name());
-    for (const Ref<RoomSHOpt>& box : boxes) box->waitforgeneration();
-  }
-}
 
 int CountRooms() {
   return std::ranges::count_if(FindComponents<AmbienceRoom>(), [](const auto& box) { return !box->notCountAsRoom; });
@@ -56,7 +49,32 @@ Routine ZRNLoading::Run() {
   ChooseSeed();
   if (MainMenuPreferences::intro) RoomTemplates::instance->intro = true;
   if (!MainMenuPreferences::saveName.empty()) FindComponent<SaveLoad>()->saveName = MainMenuPreferences::saveName;
-  co_await StartNewGame();
+  if (MainMenuPreferences::loadSave.empty()) {
+    co_await StartNewGame();
+  } else {
+    StartSavedGame();
+  }
+}
+
+void ZRNLoading::StartSavedGame() {
+  if (!FindComponent<SaveLoad>()->LoadGame(MainMenuPreferences::loadSave, true)) {
+    MainMenuPreferences::loadFailed = true;
+    LoadingStatus::Hide();
+    QuitToMenu();
+    return;
+  }
+  LoadingStatus::SetAction([] {
+    Time::SetScale(1);
+    Settings::instance->UpdateSettings();
+  });
+}
+
+Routine ZRNLoading::Load() {
+  co_await GetComponent<DoorSpawner>()->SpawnDoorsLoad();
+  player = PlayerObject();
+  ReleasePlayer();
+  Settings::instance->UpdateSettings();
+  if (const auto statue = FindComponent<ZRN173AI>()) statue->canMove = FindComponent<SaveLoad>()->canMove173;
 }
 
 void ZRNLoading::ChooseSeed() {
@@ -86,18 +104,22 @@ Routine ZRNLoading::StartNewGame() {
   RoomTemplates::instance->roomsCount = CountRooms();
   Navigation::Build();
   FindComponent<ZRN173Spawner>()->Spawn();
-  StartRoomActivation(generator->spawnedRooms);
+  StartRoomActivation();
   player->GetComponent<CharacterController>()->SetEnabled(false);
   LoadingStatus::SetProgress(kPercentWhenPopulated);
   GetComponent<DoorSpawner>()->SpawnDoors();
   LoadingStatus::SetAction([self = Ref(this)] { self->BeginPlay(); });
 }
 
-void ZRNLoading::BeginPlay() const {
+void ZRNLoading::ReleasePlayer() const {
   SetPlayerMobile(true);
   const auto culling = player->GetComponent<Enable_Disable>();
   culling->SetEnabled(true);
   culling->updateObjects();
+}
+
+void ZRNLoading::BeginPlay() const {
+  ReleasePlayer();
   SoundOutbreakAlarm();
   FindComponent<Blink>()->EnableBlackScreenForTime(kOpeningBlinkSeconds);
   for (const Ref<ItemScript>& document : {docORI, doc173}) Inventory::instance->AddItem(*document);

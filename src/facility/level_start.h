@@ -16,12 +16,16 @@ class ZRNLoading : public Behaviour {
 
   /// The loading screen runs this, once.
   Routine Run();
+  /// The last part of a restore: hangs the doors again, and lets the player and the statue go.
+  Routine Load();
 
   void Describe(Fields& fields) override;
 
  private:
   static void ChooseSeed();
+  static void StartSavedGame();
   Routine StartNewGame();
+  void ReleasePlayer() const;
   void BeginPlay() const;
 };
 

@@ -5,6 +5,7 @@
 #include "facility/level_hub.h"
 #include "facility/room.h"
 #include "facility/tags.h"
+#include "platform/core/log.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
@@ -83,6 +84,14 @@ void RoomSHOpt::OnTriggerExit(Collider& other) {
 void RoomSHOpt::Leave() {
   isHere = false;
   CancelInvoke();
+}
+
+void StartRoomActivation() {
+  for (const Ref<Rooms>& room : FindComponents<Rooms>()) {
+    const auto boxes = room->GetComponentsInChildren<RoomSHOpt>(Inactive::kInclude);
+    if (boxes.empty()) Log::Info("{} dont have RoomSHOpt", room->Name());
+    for (const Ref<RoomSHOpt>& box : boxes) box->waitforgeneration();
+  }
 }
 
 void ActivateRoomAt(const Vec3& position) {

@@ -30,6 +30,9 @@ class RoomSHOpt : public Behaviour {
   void Leave();
 };
 
+/// Once every room has started: leaves only the player's switched on.
+void StartRoomActivation();
+
 /// Before the player is put at `position` from afar: switches on the room that holds it, whose neighbours follow.
 void ActivateRoomAt(const Vec3& position);
 

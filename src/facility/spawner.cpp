@@ -33,7 +33,7 @@ void ZRN173Spawner::Describe(Fields& fields) {
 void ZRN173Spawner::Spawn() {
   SpawnPlayer();
   SpawnCreatures();
-  if (playerSpawned) IntroducePlayer();
+  if (playerSpawned) IntroducePlayer(*playerSpawned);
   Destroy(this);
 }
 
@@ -41,8 +41,7 @@ void ZRN173Spawner::SpawnPlayer() {
   const bool wakesInTheCell = MainMenuPreferences::intro && introSpawnPoint;
   const Ref<GameObject> marker = wakesInTheCell ? introSpawnPoint : FindWithTag(tags::kPlayerSpawn);
   if (!marker) return;
-  playerSpawned =
-      Instantiate(ResourcesManager::instance->GetObject("FPSController"), marker->Position(), marker->Rotation());
+  playerSpawned = Instantiate(ResourcesManager::instance->GetObject(kPlayerId), marker->Position(), marker->Rotation());
   FindComponent<ZRNLoading>()->player = playerSpawned;
   if (wakesInTheCell) return;
   playerSpawned->GetComponent<CharacterController>()->SetEnabled(false);
@@ -51,17 +50,16 @@ void ZRN173Spawner::SpawnPlayer() {
 
 void ZRN173Spawner::SpawnCreatures() const {
   SpawnAt(FindWithTag(tags::kStatueSpawn), "173");
-  if (const auto zrn106 = SpawnAt(FindWithTag(tags::k106Spawn), "106"))
-    zrn106->GetComponent<ZRN106AI>()->Player = playerSpawned;
-  if (const auto roller = SpawnAt(FindObject("ZRN066Spawn"), "066"))
-    roller->GetComponent<ZRN066>()->player = playerSpawned;
+  SpawnAt(FindWithTag(tags::k106Spawn), "106");
+  SpawnAt(FindObject("ZRN066Spawn"), "066");
   if (const auto marker = FindObject("MTF_START")) Instantiate(MTFs, marker->Position(), marker->Rotation());
 }
 
-void ZRN173Spawner::IntroducePlayer() const {
-  if (const auto stamina = FindComponent<Stamina>())
-    stamina->Player = playerSpawned->GetComponent<FirstPersonController>();
-  Inventory::instance->Player = playerSpawned;
+void IntroducePlayer(GameObject& player) {
+  if (const auto stamina = FindComponent<Stamina>()) stamina->Player = player.GetComponent<FirstPersonController>();
+  Inventory::instance->Player = player;
+  for (const Ref<ZRN106AI>& hunter : FindComponents<ZRN106AI>()) hunter->Player = player;
+  for (const Ref<ZRN066>& roller : FindComponents<ZRN066>()) roller->player = player;
   const Ref<GameObject> statue = FindWithTag(tags::kStatue);
   for (const Ref<testhand>& button : FindComponents<testhand>(Inactive::kInclude)) button->zrn173 = statue;
 }

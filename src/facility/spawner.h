@@ -5,6 +5,8 @@
 
 namespace kessfall {
 
+inline constexpr std::string_view kPlayerId = "FPSController";
+
 /// Puts the player and the first creatures on their markers in a new facility, and then removes itself.
 class ZRN173Spawner : public Behaviour {
  public:
@@ -18,9 +20,11 @@ class ZRN173Spawner : public Behaviour {
  private:
   void SpawnPlayer();
   void SpawnCreatures() const;
-  void IntroducePlayer() const;
 
   Ref<GameObject> playerSpawned;
 };
+
+/// Tells those that hold a link to the player or the statue, in a new facility or a restored one.
+void IntroducePlayer(GameObject& player);
 
 }  // namespace kessfall

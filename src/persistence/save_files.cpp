@@ -3,12 +3,42 @@
 #include <fmt/format.h>
 
 #include "persistence/save_format.h"
+#include "platform/core/log.h"
 #include "platform/storage/storage.h"
 
 namespace kessfall {
 
-std::string SavePath(std::string_view name) {
-  return fmt::format("{}/{}{}", kSaveFolder, name, name.ends_with(kSaveEnding) ? "" : kSaveEnding);
+std::string WithEnding(std::string_view name, std::string_view ending) {
+  return fmt::format("{}{}", name, name.ends_with(ending) ? "" : ending);
+}
+
+std::string SavePath(std::string_view name) { return fmt::format("{}/{}", kSaveFolder, WithEnding(name, kSaveEnding)); }
+
+bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck check) {
+  try {
+    check(level);
+    Storage::Write(path, EncodeLevel(level));
+  } catch (const std::exception& failure) {
+    Log::Error("Could not write {}: {}", path, failure.what());
+    return false;
+  }
+  Log::Info("{} saved.", path);
+  return true;
+}
+
+std::optional<LevelSaveable> ReadLevel(const std::string& path, LevelCheck check) {
+  if (!Storage::Exists(path)) {
+    Log::Info("There is no {}", path);
+    return std::nullopt;
+  }
+  try {
+    LevelSaveable level = DecodeLevel(Storage::Read(path).value_or(""));
+    check(level);
+    return level;
+  } catch (const nrbf::FormatError& failure) {
+    Log::Error("Could not read {}: {}", path, failure.what());
+    return std::nullopt;
+  }
 }
 
 bool SaveHeader::IsLoadable() const { return SaveVersion == kSaveVersion; }

@@ -7,11 +7,22 @@
 
 namespace kessfall {
 
+struct LevelSaveable;
+
 inline constexpr std::string_view kSaveFolder = "saves";
 inline constexpr std::string_view kSaveEnding = ".sav";
 
+std::string WithEnding(std::string_view name, std::string_view ending);
 /// The path, for `Storage`, of the save that has this name, with or without its ending.
 std::string SavePath(std::string_view name);
+
+/// Throws if the level is unfit; see save_check.h.
+using LevelCheck = void (*)(const LevelSaveable&);
+
+/// False, with the reason logged and the old file whole, if the level is unfit or the write failed.
+bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck check);
+/// Nothing, with the reason logged, if the file is missing, unreadable or unfit.
+std::optional<LevelSaveable> ReadLevel(const std::string& path, LevelCheck check);
 
 struct SaveHeader {
   int SaveVersion = 0;

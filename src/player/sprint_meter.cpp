@@ -147,7 +147,17 @@ void Stamina::SuperMan(bool super) {
   if (!super) return;
   Health::instance->noBlurChange = true;
   PlayerObject().GetComponentInChildren<MotionBlur>()->blurAmount = kSupermanBlur;
-  StartRoutine(SM());
+  if (supermanDeath_.expired()) supermanDeath_ = StartRoutine(SM());
+}
+
+void Stamina::Reset() {
+  StopRoutine(std::exchange(supermanDeath_, {}));
+  superman = run = false;
+  canRun = true;
+  StaminaEffectTimer = 0;
+  m = maxStamina = MeterCells::kLast;
+  meters->LightFrom(0, true);
+  source->Stop();
 }
 
 Routine Stamina::SM() {

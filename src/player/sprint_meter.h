@@ -23,6 +23,8 @@ class Stamina : public Behaviour {
 
   /// Switching it on also kills the player a minute later, whatever happens in between.
   void SuperMan(bool super);
+  /// For another body: rested, and with no effect at work, not even that one.
+  void Reset();
   void ChangeMaxStamina(int max);
   /// Only ever darkens cells.
   void ChangeCurrentStamina(int curr);
@@ -47,6 +49,7 @@ class Stamina : public Behaviour {
 
   Ref<MeterCells> meters;
   Ref<AudioSource> source;
+  RoutineId supermanDeath_;
   int randBreath = 1;  ///< The clip to pant with.
 };
 

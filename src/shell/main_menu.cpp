@@ -55,6 +55,7 @@ void GameStart::Describe(Fields& fields) {
   fields.Required("LoadPanel", LoadPanel);
   fields.Required("loadParent", loadParent);
   fields.Required("noSavesFound", noSavesFound);
+  fields.Required("loadFailure", loadFailure);
   fields.State("listPanels", listPanels);
   fields.Action("NewGame", this, &GameStart::NewGame);
   fields.Action("LoadGame", this, &GameStart::LoadGame);
@@ -67,6 +68,7 @@ void GameStart::Describe(Fields& fields) {
 }
 
 void GameStart::Start() {
+  if (MainMenuPreferences::loadFailed) LoadGame();
   MainMenuPreferences::Reset();
   ButtonLayout::Migrate();
   GetComponent<AudioSource>()->Play(SoundContainer::GetClip("SFX/Music/Menu.ogg"));
@@ -109,6 +111,7 @@ void GameStart::LoadGame() {
   Storage::CreateFolder(kSaveFolder);
   const std::vector<std::string> files = Storage::List(kSaveFolder);
   noSavesFound->SetActive(files.empty());
+  loadFailure->SetActive(MainMenuPreferences::loadFailed);
   for (const std::string& fileName : files) {
     if (fileName.ends_with(kSaveEnding)) AddSaveRow(fileName);
   }

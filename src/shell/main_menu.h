@@ -28,6 +28,7 @@ class GameStart : public Behaviour {
   Asset<Template> LoadPanel;  ///< A row of the list of saves.
   Ref<GameObject> loadParent;
   Ref<GameObject> noSavesFound;
+  Ref<GameObject> loadFailure;  ///< Says why the player is back in the list.
 
   void WindowActive(int index);
   void NewGame();

@@ -11,6 +11,7 @@ struct MainMenuPreferences {
   static inline int32_t mapSeed = 0;       ///< The number that `originalSeed` gives.
   static inline std::string originalSeed;  ///< As typed; empty lets the level draw one.
   static inline std::string saveName;
+  static inline bool loadFailed = false;  ///< The level's answer, when it could not restore `loadSave`.
   static inline bool intro = false;
   static inline bool easy = true;
   static inline bool normal = false;
@@ -19,7 +20,7 @@ struct MainMenuPreferences {
   static void Reset() {
     loadSave = originalSeed = saveName = "";
     mapSeed = 0;
-    intro = normal = hard = false;
+    loadFailed = intro = normal = hard = false;
     easy = true;
   }
 };

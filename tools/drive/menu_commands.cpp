@@ -10,6 +10,8 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/scroll_list.h"
 #include "platform/ui/widget.h"
+#include "shell/game_language.h"
+#include "shell/launch.h"
 #include "shell/main_menu.h"
 
 namespace kessfall::drive {
@@ -84,6 +86,7 @@ Json Load(Driver& driver, Arguments& arguments) {
   ScrollTo(driver, place);
   TapAt(driver, place.ScreenRect().Center());
   PassLoadingScreen(driver);
+  if (SceneName() != scenes::kLevel) throw std::runtime_error(Localized("mm.saveBrokenError"));
   return {};
 }
 

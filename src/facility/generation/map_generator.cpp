@@ -13,6 +13,7 @@ namespace kessfall {
 namespace {
 
 constexpr float kPercentForARow = 2.7f;
+constexpr std::string_view kTunnelRoom = "room2tunnel";
 
 Asset<Template> RoomNamed(std::string_view name) {
   const Asset<Template> source = ResourcesManager::instance->GetObject(name);
@@ -48,6 +49,18 @@ int DrawTurn(const PlannedRoom& planned, RandomStream& random) {
   if (planned.isCheckpoint) return 0;
   const bool isReversed = planned.Shape() == ROOM2 && random.Range(0, 3) == 1;
   return planned.openings.Turn() + (isReversed ? 180 : 0);
+}
+
+/// The seed's stream, run on to where the generator hands it to the tunnels.
+RandomStream StreamForTunnels(int seed) {
+  RandomStream random(seed);
+  const Plan plan = DrawPlan(random);
+  for (const PlannedRoom& planned : plan.rooms) {
+    const Asset<Template> source = ChooseRoom(planned, random);
+    if (source && source.Name() == kTunnelRoom) break;
+    if (source) DrawTurn(planned, random);
+  }
+  return random;
 }
 
 }  // namespace
@@ -96,6 +109,13 @@ void MapGenerator::CreateRoom(const PlannedRoom& planned, RandomStream& random) 
   room->z = planned.cell.y;
   if (const auto tunnels = object->GetComponentInChildren<MTGenerator>()) tunnels->CreateMT(random);
   room->Turn(DrawTurn(planned, random));
+}
+
+void RebuildTunnels(const GameObject& rooms, int seed) {
+  for (const Ref<MTGenerator>& tunnels : rooms.GetComponentsInChildren<MTGenerator>()) {
+    RandomStream random = StreamForTunnels(seed);
+    tunnels->CreateMT(random);
+  }
 }
 
 }  // namespace kessfall

@@ -22,4 +22,7 @@ class MapGenerator : public Behaviour {
   void CreateRoom(const PlannedRoom& planned, RandomStream& random);
 };
 
+/// For rooms that the generator didn't place: digs the tunnels that a facility of this seed has.
+void RebuildTunnels(const GameObject& rooms, int seed);
+
 }  // namespace kessfall

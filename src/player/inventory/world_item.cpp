@@ -69,6 +69,10 @@ void ItemScript::CheckGround() const {
   if (const auto hit = Physics::Raycast(Position(), down, kLongestFall, ground)) Owner().SetPosition(hit->point);
 }
 
+void ItemScript::LetPlayerThrough() const {
+  if (const auto box = GetComponent<BoxCollider>()) box->IgnoreCollisionWith(PlayerBody());
+}
+
 void ItemScript::OnTriggerEnter(Collider& other) {
   if (!other.HasTag(tags::kPlayer) || cantTouch) return;
   canuse = true;
@@ -105,7 +109,7 @@ bool ItemScript::PassMarkerOn() const {
 Ref<ItemScript> LayItem(const Asset<Template>& source, const Vec3& position) {
   const Ref<ItemScript> item = Instantiate(source, position)->GetComponent<ItemScript>();
   item->CheckGround();
-  if (const auto box = item->GetComponent<BoxCollider>()) box->IgnoreCollisionWith(PlayerBody());
+  item->LetPlayerThrough();
   return item;
 }
 

@@ -32,6 +32,8 @@ class ItemScript : public Behaviour {
   /// Lowers it onto whatever is not far below.
   void CheckGround() const;
 
+  void LetPlayerThrough() const;
+
   bool CanBeTaken() const { return canuse && !cantTouch; }
   /// Makes it what a tap picks up.
   void TakeMarker();
@@ -55,7 +57,7 @@ Ref<ItemScript> LayItem(const Asset<Template>& source, const Vec3& position);
 std::string ItemName(std::string_view id);
 void PlayPickUpSound(int pickSound);
 
-/// Marks what a new game places. A restore brings its own, and removes these.
+/// Marks what a new game places. A load removes these, and brings back those that its save holds.
 class StartItems : public Component {
  public:
   void Delete() const;
