@@ -1,5 +1,6 @@
 #include "events/lairs.h"
 
+#include "creatures/zrn096.h"
 #include "creatures/habits.h"
 #include "creatures/senses.h"
 #include "creatures/zrn372.h"
@@ -19,6 +20,7 @@ constexpr float kLeastGraceSeconds = 50, kMostGraceSeconds = 100;
 }  // namespace
 
 KESSFALL_COMPONENT(roompj);
+KESSFALL_COMPONENT(lockroom2);
 KESSFALL_COMPONENT(room966);
 KESSFALL_COMPONENT(room860forest);
 
@@ -26,6 +28,14 @@ void roompj::OnPlayerEnter() {
   if (FindComponent<ZRN372AI>()) return;
   Instantiate(ResourcesManager::instance->GetObject("zrn372"), kHidingPoint);
   PlayRustle();
+}
+
+void lockroom2::Start() {
+  Destroy(Owner());
+  if (FindComponent<ZRN096AI>()) return;
+  const Ref<GameObject> creature =
+      Instantiate(ResourcesManager::instance->GetObject("096"), Position(), Owner().Rotation());
+  creature->GetComponent<ZRN096AI>()->sitting = true;
 }
 
 void room966::Describe(Fields& fields) {

@@ -1,4 +1,4 @@
-// What lets 372, 966 and 860 loose.
+// What lets 372, 096, 966 and 860 loose.
 #pragma once
 
 #include <vector>
@@ -12,6 +12,11 @@ namespace kessfall {
 /// The chamber of 372. Whoever has been in it is followed from then on.
 class roompj : public PlayerTrigger {
   void OnPlayerEnter() override;
+};
+
+/// The corner where 096 sits, unless the level has one already.
+class lockroom2 : public Behaviour {
+  void Start() override;
 };
 
 /// The lights fail at the player's first visit, and when they come back the 966s are there.
