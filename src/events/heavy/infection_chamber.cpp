@@ -29,6 +29,7 @@ void ZRN008::Describe(Fields& fields) {
   fields.Required("alarm", alarm);
   fields.Required("lid", lid_);
   fields.Required("mouth", mouth_);
+  fields.Required("sealedNotice", sealedNotice_);
   fields.Required("window", window);
   fields.Required("pane", pane_);
   fields.Required("shards", shards_);
@@ -101,6 +102,7 @@ void ZRN008::Seal() {
 void ZRN008::ShowSeal() const {
   door->ConnectButtons(closed);
   zrn008lever->SetInPlay(!closed);
+  sealedNotice_->SetActive(closed);
   particle->SetActive(!closed);
   alarm->Owner().SetActive(!closed);
 }

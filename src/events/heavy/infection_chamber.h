@@ -51,7 +51,7 @@ class ZRN008 : public PlayerTrigger {
   Ref<GameObject> particle;  ///< What rises from the canister.
   Ref<AudioSource> alarm, window;
   std::vector<Ref<GameObject>> zrn173points;  ///< Behind the pane, and in front of it.
-  Ref<GameObject> lid_, mouth_;
+  Ref<GameObject> lid_, mouth_, sealedNotice_;
   Ref<GameObject> pane_, shards_;
   Ref<GameObject> teleportPoint;  ///< Where the player's root is when they wake in the ward.
   Ref<Animator> scientist;
