@@ -1,8 +1,8 @@
 #include "events/lairs.h"
 
-#include "creatures/zrn096.h"
 #include "creatures/habits.h"
 #include "creatures/senses.h"
+#include "creatures/zrn096.h"
 #include "creatures/zrn372.h"
 #include "facility/registry.h"
 #include "platform/core/random.h"

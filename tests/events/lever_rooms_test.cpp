@@ -31,6 +31,8 @@ class LureChamber : public FittedTest {
 TEST_F(LureChamber, TheMagnetHolds106ForAsLongAsItIsOn) {
   PressAndAwaitAnswer();
   Chamber().magnet->Use();
+  Do("save");
+  Do("load drive");
   Do("wait 15");
   EXPECT_TRUE(Creature().captured);
   EXPECT_FALSE(Creature().gotoplayer);
@@ -77,8 +79,11 @@ TEST_F(ServerHall, ShutsThePlayerInWith096UntilAllThreeLeversArePulled) {
     lever->Use();
   }
   EXPECT_TRUE(DoorWorks());
+  Do("save");
+  Do("load drive");
+  EXPECT_TRUE(DoorWorks());
   Hall().fuelPumpLever->Use();
-  EXPECT_EQ(Find<LevelObject>().EventState, 212);
+  EXPECT_EQ(Hall().GetComponentInParent<LevelObject>()->EventState, 212);
   EXPECT_FALSE(DoorWorks());
 }
 

@@ -32,6 +32,12 @@ TEST_F(WayOutRooms, TheSurveillanceRoomLets049OutAndItsLeverLiftsTheLockDown) {
   Do("wait 18");
   EXPECT_TRUE(creature->canMove);
   EXPECT_EQ(creature->voice->volume, 1);
+
+  Destroy(creature->Owner());
+  Do("wait 0.1");
+  Do("save");
+  Do("load drive");
+  EXPECT_FALSE(FindComponent<room2sl>()->lever->IsEnabled());
 }
 
 TEST_F(WayOutRooms, TheComputerFreesTheGatesOnceItHasSpokenAndHasItsDoorsBack) {
@@ -56,6 +62,11 @@ TEST_F(WayOutRooms, TheComputerFreesTheGatesOnceItHasSpokenAndHasItsDoorsBack) {
   EXPECT_EQ(progress, room079::kGatesFreed);
   EXPECT_TRUE(Works("GateAContDoor"));
   EXPECT_TRUE(Works("GateBContDoor"));
+
+  Do("save");
+  Do("load drive");
+  Do("wait 3");
+  EXPECT_TRUE(Works("GateAContDoor"));
 }
 
 TEST_F(WayOutRooms, TheWarheadFollowsItsLeverAtOnce) {

@@ -101,7 +101,6 @@ Routine ZRN008::WakeInWard() {
   };
   const Ref<LookAtSomePoint> gaze = FindComponent<LookAtSomePoint>();
   const Vec3 faintedAt = PlayerObject().Position();
-  AllowSaving(false);
   FindComponent<Stamina>()->ChangeMaxStamina(0);
   scientist->Owner().SetActive(true);
   gaze->toLook = throat_;
@@ -142,6 +141,7 @@ Routine ZRN008::Shamble(float seconds) {
   for (; seconds > 0 && !Health::instance->HasDied(); seconds -= Time::Delta()) {
     at = MoveTowards(at, goal, kShambleSpeed * Time::Delta());
     PlayerObject().SetPosition(at);
+    AllowSaving(false);  // again and again, since arriving in the room allows it
     Health::instance->Bloodloss = kWardBloodloss;
     Health::instance->Injuries = kWardInjuries;
     co_await NextFrame();

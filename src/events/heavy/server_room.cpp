@@ -104,10 +104,12 @@ Routine room2servers::PlayScene() {
   zrn096.Stand("panic", 3);
   co_await Seconds(8);
   guard.Go(*guardWayPoint2, kRetreatSpeed, "walk");
-  co_await Seconds(2.5f);
+  co_await Seconds(1.3f);
+  guard.Stand("aim", 0.2f);
+  guard.agent->Owner().FaceHorizontally(zrn096.agent->Position());
+  co_await Seconds(1.2f);
 
   guard.Stand("shoot", 0.1f);
-  guard.agent->Owner().FaceHorizontally(zrn096.agent->Position());
   zrn096.Go(*guardWayPoint2, kLeapSpeed, "run");
   zrn096.body->CrossFade("jump", 0.1f);
   co_await Shoot();

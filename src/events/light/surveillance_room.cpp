@@ -47,8 +47,8 @@ void room2sl::OnPlayerEnter() {
   PlayMusic("room2sl");
   PlayAtPlayer("SFX/Room/Room2SL049Spawn.ogg");
   JamDoorsOpen();
-  zrn049 = Instantiate(ResourcesManager::instance->GetObject("049"), zrn049spawnPoint->Position())
-               ->GetComponent<ZRN049AI>();
+  zrn049 =
+      Instantiate(ResourcesManager::instance->GetObject("049"), zrn049spawnPoint->Position())->GetComponent<ZRN049AI>();
   zrn049->voice->volume = 0;
   StartLevelRoutine(LeadUpstairs());
 }

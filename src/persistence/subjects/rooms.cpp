@@ -2,6 +2,7 @@
 #include "devices/elevator.h"
 #include "devices/lever.h"
 #include "events/heavy/infection_chamber.h"
+#include "events/heavy/lure_chamber.h"
 #include "events/heavy/warhead_room.h"
 #include "facility/level_hub.h"
 #include "persistence/subjects/subjects.h"
@@ -33,6 +34,14 @@ void KeepInfectionChamber(LevelSaveable& save, Transfer keep) {
   keep(save.zrn008_teleported2, chamber->zrn173Teleported2);
 }
 
+void KeepLureChamber(LevelSaveable& save, Transfer keep) {
+  const Ref<ZRN106Room> chamber = FindComponent<ZRN106Room>(Inactive::kInclude);
+  if (!chamber) return;
+  KeepAngle(save.room106_magnet, *chamber->magnet, keep);
+  KeepAngle(save.room106_sound, *chamber->sound, keep);
+  keep(save.room106_cantrun, chamber->cantrun);
+}
+
 void KeepWarheadRoom(LevelSaveable& save, Transfer keep) {
   const Ref<room2nuclear> room = FindComponent<room2nuclear>(Inactive::kInclude);
   if (!room) return;
@@ -48,6 +57,7 @@ void KeepWarheadRoom(LevelSaveable& save, Transfer keep) {
 void KeepRooms(LevelSaveable& save, Transfer keep) {
   KeepLevers(save, keep);
   KeepInfectionChamber(save, keep);
+  KeepLureChamber(save, keep);
   KeepWarheadRoom(save, keep);
   if (!keep.IsRestoring()) return;
   for (const Ref<Elevator>& elevator : FindComponents<Elevator>()) elevator->SetFloor();
