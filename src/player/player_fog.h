@@ -11,10 +11,10 @@ class PlayerFog {
   static void Add(const std::string& reason);
   static void Remove(const std::string& reason);
   static void Clear();
-
- private:
+  /// For when another `Atmosphere` has come into force.
   static void UpdateFog();
 
+ private:
   static inline std::set<std::string> fogRemove;
 };
 

@@ -80,8 +80,7 @@ TEST_F(HealthTest, ASingleBulletKillsOnlyAfterAVestWasDropped) {
 }
 
 TEST_F(HealthTest, TheCapturedPlayerWakesInThePocketDimension) {
-  Ref<GameObject> pocket = FindObject(places::kPocketDimension, Inactive::kInclude);
-  if (!pocket) (pocket = CreateObject(std::string(places::kPocketDimension)))->SetPosition({0, -300, 0});
+  const Ref<GameObject> pocket = FindObject(places::kPocketDimension);
   Body().TeleportToPD();
   Do("wait 5.2");
   EXPECT_LT(Distance(Body().Position(), pocket->Position() + kUp * 1.6f), 0.01f);

@@ -3,6 +3,7 @@
 
 #include "creatures/way_point.h"
 #include "creatures/zrn178.h"
+#include "events/dimensions/mask_dimension.h"
 #include "facility/registry.h"
 #include "facility/room.h"
 #include "interface/achievements.h"
@@ -95,7 +96,10 @@ void ItemsStatus::PutOn() {
   if (worn.tireless) FindComponent<Stamina>()->infinityStamina = true;
   if (worn.kind == Kind::kGoggles) nightVision_->SwitchOn(worn.goggles);
   if (worn.kind == Kind::kGlasses) RevealEntities();
-  if (worn.kind == Kind::kDimensionMask) GrantAchievement("1499");
+  if (worn.kind == Kind::kDimensionMask) {
+    GrantAchievement("1499");
+    FindComponent<ZRN1499Dimension>()->Teleport();
+  }
 }
 
 void ItemsStatus::TakeOff() {
@@ -105,6 +109,7 @@ void ItemsStatus::TakeOff() {
   nightVision_->SwitchOff();
   BanishEntities();
   FindComponent<Stamina>()->infinityStamina = false;
+  if (HeadgearOf(old_s1).kind == Kind::kDimensionMask) FindComponent<ZRN1499Dimension>()->Back();
 }
 
 }  // namespace kessfall
