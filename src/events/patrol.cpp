@@ -1,13 +1,11 @@
 #include "events/patrol.h"
 
-#include "platform/time/time.h"
+#include "events/kit/walking.h"
 
 namespace kessfall {
 namespace {
 
 constexpr float kFadeSeconds = 0.3f;
-constexpr float kTurnDegreesPerSecond = 200;
-constexpr float kArrivalDistance = 0.01f;
 constexpr float kFootstepVolume = 0.5f;
 
 }  // namespace
@@ -34,23 +32,9 @@ Routine Patrol::MakeRounds() {
   while (true) {
     animator->CrossFade("idle", kFadeSeconds);
     co_await Seconds(restSeconds);
-    co_await WalkTo(route[stopsMade_ % route.size()]->Position());
+    co_await WalkStraight(Owner(), *animator, route[stopsMade_ % route.size()]->Position());
     if (!lines.empty()) co_await Speak();
     ++stopsMade_;
-  }
-}
-
-Routine Patrol::WalkTo(Vec3 goal) {
-  GameObject& body = Owner();
-  const float pace = animator->State("walk").Clip().groundSpeed;
-  animator->CrossFade("walk", kFadeSeconds);
-  while (Distance(Position(), goal) > kArrivalDistance) {
-    const Vec3 way = Normalized(Flattened(goal - Position()));
-    body.SetRotation(RotateTowards(body.Rotation(), LookRotation(way), kTurnDegreesPerSecond * Time::Delta()));
-    // It turns on the spot before it sets off, rather than walking backwards.
-    const float facing = way == Vec3(0) ? 1 : Clamp01(glm::dot(body.Forward(), way));
-    body.SetPosition(MoveTowards(Position(), goal, pace * facing * Time::Delta()));
-    co_await NextFrame();
   }
 }
 

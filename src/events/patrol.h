@@ -26,7 +26,6 @@ class Patrol : public Behaviour {
   void OnDisable() override { StopAllRoutines(); }
 
   Routine MakeRounds();
-  Routine WalkTo(Vec3 goal);
   Routine Speak();
   void Step();
 

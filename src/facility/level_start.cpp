@@ -2,6 +2,7 @@
 
 #include "creatures/statue.h"
 #include "events/opening/outbreak_alarm.h"
+#include "events/opening/wake_up.h"
 #include "facility/door_culling.h"
 #include "facility/door_placement.h"
 #include "facility/generation/map_generator.h"
@@ -42,6 +43,8 @@ void ZRNLoading::Describe(Fields& fields) {
   fields.Required("newGameObject", newGameObject);
   fields.Required("docORI", docORI);
   fields.Required("doc173", doc173);
+  fields.Required("openingSet", openingSet);
+  fields.State("intro", intro);
   fields.State("player", player);
 }
 
@@ -102,6 +105,7 @@ Routine ZRNLoading::StartNewGame() {
   co_await NextFrame();
 
   RoomTemplates::instance->roomsCount = CountRooms();
+  if (MainMenuPreferences::intro) BuildOpeningSet();
   Navigation::Build();
   FindComponent<ZRN173Spawner>()->Spawn();
   StartRoomActivation();
@@ -118,12 +122,31 @@ void ZRNLoading::ReleasePlayer() const {
   culling->updateObjects();
 }
 
+void ZRNLoading::BuildOpeningSet() {
+  intro = Instantiate(openingSet);
+  FindComponent<ZRN173Spawner>()->introSpawnPoint = intro->GetComponent<WakeUp>()->spawnPoint;
+}
+
 void ZRNLoading::BeginPlay() const {
+  if (intro) {
+    BeginOpening();
+  } else {
+    BeginOutbreak();
+  }
+  Settings::instance->UpdateSettings();
+}
+
+void ZRNLoading::BeginOpening() const {
+  intro->SetActive(true);
+  // The opening has its own copies.
+  for (const Ref<ItemScript>& document : {docORI, doc173}) Destroy(document->Owner());
+}
+
+void ZRNLoading::BeginOutbreak() const {
   ReleasePlayer();
   SoundOutbreakAlarm();
   FindComponent<Blink>()->EnableBlackScreenForTime(kOpeningBlinkSeconds);
   for (const Ref<ItemScript>& document : {docORI, doc173}) Inventory::instance->AddItem(*document);
-  Settings::instance->UpdateSettings();
 }
 
 }  // namespace kessfall

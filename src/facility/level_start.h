@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
 
 namespace kessfall {
 
@@ -26,7 +27,13 @@ class ZRNLoading : public Behaviour {
   static void StartSavedGame();
   Routine StartNewGame();
   void ReleasePlayer() const;
+  void BuildOpeningSet();
   void BeginPlay() const;
+  void BeginOpening() const;
+  void BeginOutbreak() const;
+
+  Asset<Template> openingSet;
+  Ref<GameObject> intro;  ///< Its copy, in a game that begins there.
 };
 
 }  // namespace kessfall

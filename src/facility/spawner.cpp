@@ -11,7 +11,6 @@
 #include "player/first_person_controller.h"
 #include "player/inventory/inventory.h"
 #include "player/sprint_meter.h"
-#include "shell/menu_choices.h"
 
 namespace kessfall {
 namespace {
@@ -27,7 +26,7 @@ KESSFALL_COMPONENT(ZRN173Spawner);
 
 void ZRN173Spawner::Describe(Fields& fields) {
   fields.Optional("MTFs", MTFs);
-  fields.Optional("introSpawnPoint", introSpawnPoint);
+  fields.State("introSpawnPoint", introSpawnPoint);
 }
 
 void ZRN173Spawner::Spawn() {
@@ -38,12 +37,10 @@ void ZRN173Spawner::Spawn() {
 }
 
 void ZRN173Spawner::SpawnPlayer() {
-  const bool wakesInTheCell = MainMenuPreferences::intro && introSpawnPoint;
-  const Ref<GameObject> marker = wakesInTheCell ? introSpawnPoint : FindWithTag(tags::kPlayerSpawn);
+  const Ref<GameObject> marker = introSpawnPoint ? introSpawnPoint : FindWithTag(tags::kPlayerSpawn);
   if (!marker) return;
   playerSpawned = Instantiate(ResourcesManager::instance->GetObject(kPlayerId), marker->Position(), marker->Rotation());
   FindComponent<ZRNLoading>()->player = playerSpawned;
-  if (wakesInTheCell) return;
   playerSpawned->GetComponent<CharacterController>()->SetEnabled(false);
   playerSpawned->GetComponent<FirstPersonController>()->SetEnabled(false);
 }

@@ -2,6 +2,7 @@
 
 #include "devices/door.h"
 #include "events/kit/triggers.h"
+#include "events/opening/wake_up.h"
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
 #include "facility/level_pause.h"
@@ -51,6 +52,7 @@ void DestroyObjects() {
   for (const auto& door : FindComponents<DoorScript>(Inactive::kInclude)) {
     if (door->DoorGeneration) Destroy(door->Owner());
   }
+  if (const auto opening = FindComponent<WakeUp>()) Destroy(opening->Owner());
   for (const auto& item : FindComponents<StartItems>(Inactive::kInclude)) item->Delete();
   for (const auto& decal : FindAllWithTag(tags::kFloorDecal, Inactive::kInclude)) Destroy(decal);
 }

@@ -43,7 +43,7 @@ class Audio : public Service<Audio> {
 
   /// Notes that `source` has something to play, and gives a new voice id.
   uint64_t Enlist(AudioSource& source);
-  Mix CurrentMix() const;
+  struct Mix CurrentMix() const;  // A function of the skeleton has the same name.
 
   float volume_ = 1;
   Reverb reverb_ = Reverb::kNone;

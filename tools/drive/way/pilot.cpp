@@ -7,6 +7,7 @@
 #include "devices/elevator.h"
 #include "devices/lever.h"
 #include "drive/playing.h"
+#include "drive/way/obedient_subject.h"
 #include "facility/level_hub.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -36,6 +37,10 @@ testhand& ElevatorButton(const DoorScript& door, bool outside) {
 }  // namespace
 
 void Pilot::Accomplish(const Errand& goal) {
+  if (RoomTemplates::instance->intro) {
+    ObedientSubject(driver_).PlayThrough();
+    steps_.emplace_back("live through the opening");
+  }
   for (int setbacks = 0;;) {
     try {
       if (DoNextErrand(goal)) return;
