@@ -1,6 +1,7 @@
 #include "facility/door_culling.h"
 
 #include "devices/door.h"
+#include "facility/level_object.h"
 #include "facility/tags.h"
 #include "platform/scene/scene.h"
 
@@ -41,6 +42,14 @@ void Enable_Disable::updList() {
   for (const Ref<DoorScript>& door : FindComponents<DoorScript>(Inactive::kInclude)) {
     if (door->DoorGeneration) doors.emplace_back(door->Owner());
   }
+}
+
+void Enable_Disable::ClearAllBut(std::string_view roomTag) {
+  CancelInvoke();
+  for (const Ref<LevelObject>& object : FindComponents<LevelObject>()) {
+    if (!object->HasTag(roomTag) && !object->HasTag(tags::kPlayer)) Destroy(object->Owner());
+  }
+  Destroy(this);
 }
 
 void CullDoors() {

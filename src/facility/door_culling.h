@@ -18,10 +18,15 @@ class Enable_Disable : public Behaviour {
   /// Lists the doors anew.
   void updList();
 
+  /// These clear the facility away for good, but for the room of gate B or of gate A, and then remove this component.
+  void EXIT1() { ClearAllBut("exit1"); }
+  void gateA() { ClearAllBut("gateaentrance"); }
+
   void Describe(Fields& fields) override;
 
  private:
   void Start() override;
+  void ClearAllBut(std::string_view roomTag);
 };
 
 /// Runs the player's `Enable_Disable::Check`.
