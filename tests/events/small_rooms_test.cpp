@@ -1,3 +1,4 @@
+#include "creatures/zrn096.h"
 #include "devices/door.h"
 #include "devices/fitted_test.h"
 #include "devices/lever.h"
@@ -57,6 +58,15 @@ TEST_F(SmallRooms, ABlinkLeavesOneDuckLookingAtThePlayer) {
     ASSERT_EQ(ducks.size(), 1u);
     EXPECT_LT(Angle(ducks[0]->Forward(), Flattened(PlayerObject().Position() - ducks[0]->Position())), 1);
   }
+}
+
+TEST_F(SmallRooms, TwoSearchLocksMakeOne096) {
+  for (const Ref<ZRN096AI>& creature : FindComponents<ZRN096AI>()) Destroy(creature->Owner());
+  Do("wait 0.1");
+  for (const int x : {1000, 1100}) Do("spawn lockroom2 {} 0 1000", x);
+  Do("wait 0.5");
+  ASSERT_EQ(FindComponents<ZRN096AI>().size(), 1u);
+  EXPECT_TRUE(FindComponent<ZRN096AI>()->sitting);
 }
 
 TEST_F(SmallRooms, OneLeverOpensTheBondedStore) {
