@@ -26,6 +26,7 @@ void RoomTemplates::Describe(Fields& fields) {
   fields.Required("Generator", Generator);
   fields.Optional("input", input);
   fields.Optional("keypadhud", keypadhud);
+  fields.Optional("stopHidingSource", stopHidingSource);
   fields.Optional("ntfSource", ntfSource);
   fields.Optional("panel294", panel294);
   fields.Optional("text294", text294);

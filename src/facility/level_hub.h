@@ -62,6 +62,7 @@ class RoomTemplates : public Behaviour {
   Ref<GameObject> panel294;                  ///< The drink dispenser's overlay.
   Ref<Label> text294;                        ///< Its line of typing.
   Ref<Label> saveText;                       ///< On the save monitors' button.
+  Ref<AudioSource> stopHidingSource;         ///< Sounds when a pause is cut short.
   Ref<AudioSource> ntfSource;                ///< Announces the task force.
   Ref<Label> doc372code, burntnotecode;      ///< Where the two codes are written on their documents.
   std::vector<Asset<Template>> roomSprites;  ///< The floor decals.

@@ -2,6 +2,7 @@
 
 #include "facility/level_hub.h"
 #include "facility/places.h"
+#include "interface/death_screen.h"
 #include "persistence/save_files.h"
 #include "persistence/save_load.h"
 #include "platform/core/random.h"
@@ -32,6 +33,8 @@ constexpr float kBloodlossPerBlur = 108.695f;
 constexpr float kBlurPerInjury = 0.1f;
 constexpr float kBloodlossPerSway = 25;
 constexpr float kSwayPerInjury = 2;
+
+constexpr float kSecondsToDeathScreen = 4;
 
 constexpr size_t kMostDrops = 60;
 
@@ -89,6 +92,7 @@ void Health::Heal(float bloodloss, float injuries) {
 void Health::Revive() {
   HealFully();
   died_ = false;
+  CancelInvoke(&Health::DeathWait);
   AnimTest::instance->Return();
   SetPlayerMobile(true);
 }
@@ -103,6 +107,11 @@ void Health::CheckHealth(const std::string& DeathMSG) {
   PlayerBody().SetEnabled(false);
   PlayerBlur().blurAmount = MotionBlur::kMostBlur;
   ForfeitSave();
+  Invoke(&Health::DeathWait, kSecondsToDeathScreen);
+}
+
+void Health::DeathWait() {
+  if (const auto screen = FindComponent<DieScreen>()) screen->Show(deathMSG);
 }
 
 void Health::HealthUpdate() {

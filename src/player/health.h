@@ -64,6 +64,7 @@ class Health : public Behaviour {
 
   void Hurt(float damage, const std::string& DeathMSG, bool bleeds);
   void Kill(const std::string& DeathMSG);
+  void DeathWait();
   void HealthUpdate();
   void Bleed();
   void Weaken();

@@ -1,6 +1,9 @@
 #include "drive/menus.h"
 
+#include <algorithm>
+
 #include "drive/playing.h"
+#include "interface/end_screen.h"
 #include "platform/scene/scene.h"
 #include "shell/launch.h"
 #include "shell/loading_screen.h"
@@ -12,10 +15,16 @@ namespace {
 constexpr double kLongestLoadSeconds = 60;
 /// No screen is this many steps from the main menu.
 constexpr int kMostSteps = 12;
+/// On the screens of a level: the pause menu, a window, the death screen, the end screen and its credits.
+constexpr std::array kWaysOut = {"Exit", "Back", "Quit", "Credits", "LeaveCredits"};
 
+/// One step towards the main menu.
 void LeaveLevel(Driver& driver) {
-  QuitToMenu();
-  driver.Frame();
+  if (FindComponent<EndScreen>()->Ending()) {
+    driver.WaitUntil([] { return std::ranges::any_of(kWaysOut, IsVisible); }, kLongestLoadSeconds, "the end screen");
+  }
+  const auto* control = std::ranges::find_if(kWaysOut, IsVisible);
+  control == kWaysOut.end() ? PressKey(driver, Key::kEscape) : TapControl(driver, *control);
 }
 
 void LeaveLauncher(Driver& driver) {

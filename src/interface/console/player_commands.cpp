@@ -1,6 +1,7 @@
 #include "events/heavy/infection_chamber.h"
 #include "facility/level_hub.h"
 #include "interface/console/commands.h"
+#include "interface/death_screen.h"
 #include "player/blink.h"
 #include "player/free_flight.h"
 #include "player/health.h"
@@ -60,7 +61,10 @@ void kill(const CommandCall&) {
   health.ChangeHealth(Health::kLethal, Localized("game.console.death"));
 }
 
-void revive(const CommandCall&) { PlayerHealth().Revive(); }
+void revive(const CommandCall&) {
+  PlayerHealth().Revive();
+  FindComponent<DieScreen>()->Hide();
+}
 
 void injure(const CommandCall& call) { PlayerHealth().Injuries = call.Number(0); }
 

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "creatures/soldier.h"
+#include "creatures/statue.h"
+#include "creatures/zrn106.h"
 #include "facility/level_hub.h"
 #include "facility/registry.h"
 #include "interface/console/commands.h"
@@ -27,6 +30,13 @@ Asset<Template> OfferedItem(const std::string& id) {
   return Offered(RoomTemplates::instance->items_list, id, "Item not found. Use command 'itemlist'.");
 }
 
+void Summon106(const CommandCall& call) {
+  ZRN106AI& creature = Need(FindComponent<ZRN106AI>(), "ZRN-106");
+  if (creature.captured) return call.Print("ZRN-106 contained.");
+  creature.Summon();
+  call.Print("ZRN-106 triggered.");
+}
+
 void PrintList(const CommandCall& call, std::string_view title, const std::vector<std::string>& list) {
   call.Print("{}", title);
   for (const std::string& id : list) call.Print("{}", id);
@@ -44,7 +54,13 @@ void itemlist(const CommandCall& call) { PrintList(call, "Available items:", Roo
 void spawnnpc(const CommandCall& call) {
   const std::string id = Lowercase(call.Word(0));
   const auto source = Offered(RoomTemplates::instance->npc_list, id, "NPC not found. Use command 'npclist'.");
-  Instantiate(source, NeedPlayer().Position());
+  if (id == "106") return Summon106(call);
+
+  // A creature's origin is at its feet.
+  const Vec3 feet = NeedPlayer().Position() - kUp * (PlayerBody().WorldHeight() / 2);
+  const GameObject& creature = *Instantiate(source, feet);
+  if (const auto soldier = creature.GetComponent<NTFAI_improved>()) soldier->SetEnabled(true);
+  if (const auto statue = creature.GetComponent<ZRN173AI>()) statue->canMove = true;
   call.Print("{} spawned.", id);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "creatures/soldier.h"
 #include "facility/door_culling.h"
 #include "facility/level_hub.h"
 #include "facility/places.h"
@@ -68,6 +69,15 @@ void teleport(const CommandCall& call) {
 
 void tele(const CommandCall& call) {
   MovePlayerTo(Vec3{call.WholeNumber(0), call.WholeNumber(1), call.WholeNumber(2)});
+}
+
+void tpToMtf(const CommandCall&) {
+  const std::vector<Ref<NTFAI_improved>> soldiers = NeedAll<NTFAI_improved>("Task force");
+  Ref<NTFAI_improved> target = soldiers.front();
+  for (const Ref<NTFAI_improved>& soldier : soldiers) {
+    if (soldier->number == 1) target = soldier;
+  }
+  MovePlayerTo(target->Position() + kUp * kStandingHeight);
 }
 
 }  // namespace kessfall::console

@@ -46,7 +46,7 @@ void Inventory::Update() {
 }
 
 bool Inventory::MayOpen() const {
-  return Health::instance && !Health::instance->HasDied() && !LoadingStatus::IsShown();
+  return Health::instance && !Health::instance->HasDied() && !LoadingStatus::IsShown() && Time::Scale() > 0;
 }
 
 void Inventory::SetOpen(bool open) {
