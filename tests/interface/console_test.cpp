@@ -26,10 +26,10 @@ TEST_F(ConsoleTest, OpensOnlyWithItsSettingAndKeepsThirtyLines) {
   Do("key Escape");
   FindComponent<ConsoleView>(Inactive::kInclude)->console.runCommandString("fly");
   EXPECT_FALSE(RoomTemplates::instance->console_used);
-  driver->Execute("tap OpenConsole");
+  Tap({"OpenSettings", "GameTab", "enableConsole", "Back", "OpenConsole"});
   EXPECT_TRUE(Sight("CommandLine").is_null());
 
-  Tap({"OpenSettings", "GameTab", "enableConsole", "Back", "OpenConsole"});
+  Tap({"OpenSettings", "enableConsole", "Back", "OpenConsole"});
   EXPECT_EQ(TextOf("LogText"), "$ fly\nUnknown command 'fly', type 'help' for list.");
   Do("type HELP");
   Tap({"Submit"});

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "creatures/soldier.h"
+#include "devices/door.h"
+#include "devices/tesla_gate.h"
 #include "facility/door_culling.h"
 #include "facility/level_hub.h"
 #include "facility/places.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr float kStandingHeight = 1.5f;
 /// How far from the nearest place to stand a point may be, and still count as clear floor.
 constexpr float kFloorTolerance = 0.3f;
+constexpr float kDeviceClearance = 2.5f;
 
 constexpr std::pair<std::string_view, std::string_view> kRoomAliases[] = {
     {"895", "coffin"},           {"zrn-895", "coffin"},      {"zrn-914", "914"},
@@ -40,17 +43,25 @@ Ref<Rooms> FindPlacedRoom(const std::string& name) {
   return nullptr;
 }
 
-/// Above the middle of the room if one can stand there and walk away, and otherwise at its exit point.
+template <class Device>
+bool StandsInTheMiddle(const GameObject& room) {
+  return std::ranges::any_of(room.GetComponentsInChildren<Device>(Inactive::kInclude), [&](const auto& device) {
+    return Distance(device->Position(), room.Position()) < kDeviceClearance;
+  });
+}
+
+/// Whether one can stand there, and walk from there to `exit`.
+bool IsMiddleClear(const GameObject& room, const Vec3& exit) {
+  if (StandsInTheMiddle<DoorScript>(room) || StandsInTheMiddle<Tesla>(room)) return false;
+  const NavPath way = Navigation::FindPath(exit, room.Position(), Navigation::Obstacles::kIgnore);
+  return way.status == PathStatus::kComplete && Distance(way.corners.back(), room.Position()) <= kFloorTolerance;
+}
+
 Vec3 ArrivalPoint(const GameObject& room) {
-  const Vec3 middle = room.Position();
-  for (const GameObject* exit : room.Subtree(Inactive::kInclude)) {
-    if (!exit->HasTag(tags::kPocketExitPoint)) continue;
-    const NavPath way = Navigation::FindPath(exit->Position(), middle, Navigation::Obstacles::kIgnore);
-    if (way.status != PathStatus::kComplete || Distance(way.corners.back(), middle) > kFloorTolerance)
-      return exit->Position();
-    break;
-  }
-  return middle + kUp * kStandingHeight;
+  const std::vector<GameObject*> parts = room.Subtree(Inactive::kInclude);
+  const auto exit = std::ranges::find(parts, tags::kPocketExitPoint, &GameObject::Tag);
+  if (exit != parts.end() && !IsMiddleClear(room, (*exit)->Position())) return (*exit)->Position();
+  return room.Position() + kUp * kStandingHeight;
 }
 
 void MovePlayerTo(const Vec3& position) {
