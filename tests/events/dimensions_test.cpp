@@ -149,5 +149,29 @@ TEST_F(DimensionsTest, TheMaskIsNoWayOutOfThePocketDimension) {
   EXPECT_EQ(FindComponent<Stamina>()->maxStamina, 0);
 }
 
+TEST_F(DimensionsTest, ARestoreLeavesNothingOfEitherPlaceBehind) {
+  const Ref<SaveLoad> saves = FindComponent<SaveLoad>();
+  ASSERT_TRUE(saves->Save());
+  const auto expectRestored = [&] {
+    ASSERT_TRUE(saves->Load());
+    driver->WaitUntil([&] { return !saves->IsLoading(); }, 10, "the end of the load");
+    Do("wait 0.5");
+    EXPECT_FALSE(FindObject("Sweep"));
+    EXPECT_EQ(Hub().roomName, "start");
+    EXPECT_TRUE(CanSave());
+    EXPECT_TRUE(Atmosphere::Current().fog);
+    EXPECT_EQ(Atmosphere::Current().fogColor, kBlack);
+    EXPECT_LE(Eyes().farClip, 22.5f);
+    EXPECT_EQ(Eyes().background, Background::kColor);
+    EXPECT_FALSE(FindComponent<ZRN14991>());
+  };
+  FallIn();
+  StepTo(PlaceOf("Trench/Arrival"));
+  expectRestored();
+  Use(Give("zrn1499"));
+  ASSERT_EQ(Hub().roomName, places::kMaskDimension);
+  expectRestored();
+}
+
 }  // namespace
 }  // namespace kessfall

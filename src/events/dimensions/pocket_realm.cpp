@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "events/kit/triggers.h"
 #include "facility/door_culling.h"
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
@@ -71,6 +72,9 @@ void PocketRealm::OnArrival() {
 }
 
 void PocketRealm::OnDeparture() {
+  // A player whom a restore has replaced never leaves these volumes.
+  for (const auto& volume : Owner().GetComponentsInChildren<TriggerGameObjects>()) volume->gObject->SetActive(false);
+
   RoomTemplates& hub = *RoomTemplates::instance;
   // The mask is no escape: taking it off leads back here.
   if (hub.roomName == places::kMaskDimension) return;
