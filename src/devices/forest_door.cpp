@@ -1,6 +1,7 @@
 #include "devices/forest_door.h"
 
 #include "facility/door_culling.h"
+#include "facility/generation/forest_generator.h"
 #include "facility/level_hub.h"
 #include "facility/places.h"
 #include "facility/room.h"
@@ -34,14 +35,18 @@ constexpr Side kFacilitySide{kForestRoom, "zone3", "SFX/Door/WoodenDoorClose.ogg
 
 Vec3 PositionOf(std::string_view marker) { return FindObject(marker, Inactive::kInclude)->Position(); }
 
-void CrossTo(const Side& side, std::string_view marker) {
-  PlayerObject().SetPosition(PositionOf(marker));
-  FindComponent<Blink>()->EnableBlackScreenForTime(kCoverSeconds);
+void Surround(const Side& side) {
   RoomTemplates::instance->roomName = side.place;
   PlayMusic(side.music);
   Audio::SetReverb(side.reverb);
-  PlayAtPlayer(side.sound);
   Camera::Main()->clearColor = Atmosphere::Current().fogColor = side.fog;
+}
+
+void CrossTo(const Side& side, std::string_view marker) {
+  PlayerObject().SetPosition(PositionOf(marker));
+  FindComponent<Blink>()->EnableBlackScreenForTime(kCoverSeconds);
+  PlayAtPlayer(side.sound);
+  Surround(side);
   CullDoors();
 }
 
@@ -61,6 +66,12 @@ void Leave(std::string_view marker) {
 }
 
 }  // namespace
+
+void ResumeInForest() {
+  const Vec3 tiles =
+      (PlayerObject().Position() - FindComponent<ForestGenerator>()->Position()) / ForestGenerator::kTileSize;
+  if (Bounds{Vec3(-1), Vec3(ForestGrid::kSide, 1, ForestGrid::kSide)}.Intersects({tiles, tiles})) Surround(kForestSide);
+}
 
 void UseForestDoor(int which) {
   if (which == kForestEntrance && RoomTemplates::instance->UseKeyCard == kForestKey) {

@@ -10,5 +10,7 @@ inline constexpr int kForestSecondExit = 3;
 /// The wooden doors never swing: they put the player on their other side, which is far away.
 /// `which` is 1 for the way into the forest, and 2 or 3 for the ways out.
 void UseForestDoor(int which);
+/// After a restore: brings back the forest's fog and sounds if the player stands in it.
+void ResumeInForest();
 
 }  // namespace kessfall

@@ -31,6 +31,13 @@ namespace {
 constexpr int kPercentWhenPopulated = 33;
 constexpr float kOpeningBlinkSeconds = 0.2f;
 
+/// For a file that can't be played after all.
+void GiveUp() {
+  MainMenuPreferences::loadFailed = true;
+  LoadingStatus::Hide();
+  QuitToMenu();
+}
+
 int CountRooms() {
   return std::ranges::count_if(FindComponents<AmbienceRoom>(), [](const auto& box) { return !box->notCountAsRoom; });
 }
@@ -60,12 +67,7 @@ Routine ZRNLoading::Run() {
 }
 
 void ZRNLoading::StartSavedGame() {
-  if (!FindComponent<SaveLoad>()->LoadGame(MainMenuPreferences::loadSave, true)) {
-    MainMenuPreferences::loadFailed = true;
-    LoadingStatus::Hide();
-    QuitToMenu();
-    return;
-  }
+  if (!FindComponent<SaveLoad>()->LoadGame(MainMenuPreferences::loadSave, true)) return GiveUp();
   LoadingStatus::SetAction([] {
     Time::SetScale(1);
     Settings::instance->UpdateSettings();
@@ -100,7 +102,15 @@ Routine ZRNLoading::StartNewGame() {
 
   const Ref<MapGenerator> generator = FindComponent<MapGenerator>();
   generator->randomSeed = RoomTemplates::instance->GeneratorSeed;
-  co_await generator->CreateMap();
+  if (MainMenuPreferences::mapName.empty()) {
+    co_await generator->CreateMap();
+  } else if (FindComponent<SaveLoad>()->LoadTemplate(MainMenuPreferences::mapName, false)) {
+    generator->CompleteMap();
+    co_await NextFrame();
+  } else {
+    GiveUp();
+    co_return;
+  }
   // The last row of rooms must start before it is switched off.
   co_await NextFrame();
 

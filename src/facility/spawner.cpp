@@ -20,6 +20,12 @@ Ref<GameObject> SpawnAt(const Ref<GameObject>& marker, std::string_view id) {
   return marker ? Instantiate(ResourcesManager::instance->GetObject(id), marker->Position()) : nullptr;
 }
 
+/// A map laid out by hand may lack the start room, but every room has a place to arrive at.
+Ref<GameObject> PlayerMarker() {
+  const Ref<GameObject> start = FindWithTag(tags::kPlayerSpawn);
+  return start ? start : FindWithTag(tags::kPocketExitPoint);
+}
+
 }  // namespace
 
 KESSFALL_COMPONENT(ZRN173Spawner);
@@ -37,7 +43,7 @@ void ZRN173Spawner::Spawn() {
 }
 
 void ZRN173Spawner::SpawnPlayer() {
-  const Ref<GameObject> marker = introSpawnPoint ? introSpawnPoint : FindWithTag(tags::kPlayerSpawn);
+  const Ref<GameObject> marker = introSpawnPoint ? introSpawnPoint : PlayerMarker();
   if (!marker) return;
   playerSpawned = Instantiate(ResourcesManager::instance->GetObject(kPlayerId), marker->Position(), marker->Rotation());
   FindComponent<ZRNLoading>()->player = playerSpawned;

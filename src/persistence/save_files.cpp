@@ -14,6 +14,12 @@ std::string WithEnding(std::string_view name, std::string_view ending) {
 
 std::string SavePath(std::string_view name) { return fmt::format("{}/{}", kSaveFolder, WithEnding(name, kSaveEnding)); }
 
+std::string TemplateFileName(std::string_view name) { return WithEnding(SafeFileName(name), kTemplateEnding); }
+
+std::string TemplatePath(std::string_view name) {
+  return fmt::format("{}/{}", kTemplateFolder, TemplateFileName(name));
+}
+
 bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck check) {
   try {
     check(level);

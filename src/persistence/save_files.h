@@ -11,10 +11,15 @@ struct LevelSaveable;
 
 inline constexpr std::string_view kSaveFolder = "saves";
 inline constexpr std::string_view kSaveEnding = ".sav";
+inline constexpr std::string_view kTemplateFolder = "templates";
+inline constexpr std::string_view kTemplateEnding = ".MT";
 
 std::string WithEnding(std::string_view name, std::string_view ending);
 /// The path, for `Storage`, of the save that has this name, with or without its ending.
 std::string SavePath(std::string_view name);
+/// These two are for a map template, and take its name as it was typed.
+std::string TemplateFileName(std::string_view name);
+std::string TemplatePath(std::string_view name);
 
 /// Throws if the level is unfit; see save_check.h.
 using LevelCheck = void (*)(const LevelSaveable&);

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "facility/level_hub.h"
 #include "facility/level_start.h"
 #include "facility/room_activation.h"
 #include "facility/spawner.h"
@@ -27,6 +28,20 @@ namespace {
 /// For the timers of what outlives a level to run out.
 constexpr float kEmptySeconds = 3;
 
+/// For a player who is in no room's box, as in the very middle of a doorway.
+void ActivateNearestRooms() {
+  const auto boxes = FindComponents<RoomSHOpt>(Inactive::kInclude);
+  if (boxes.empty()) return;
+  const Ref<RoomSHOpt> nearest = std::ranges::min(
+      boxes, {}, [](const auto& box) { return Distance(box->originalObject->Position(), PlayerObject().Position()); });
+  auto& active = RoomTemplates::instance->nearCSOpt;
+  active.assign(nearest->nearRooms.begin(), nearest->nearRooms.end());
+  active.push_back(nearest->originalObject);
+  for (const Ref<GameObject>& room : active) {
+    if (room) room->SetActive(true);
+  }
+}
+
 }  // namespace
 
 KESSFALL_COMPONENT(SaveLoad);
@@ -38,7 +53,7 @@ void SaveLoad::Describe(Fields& fields) {
 }
 
 bool SaveLoad::SaveGame(std::string_view sv) const {
-  if (!canSave || isLoading_ || !Health::instance) return false;
+  if (!canSave || isLoading_ || !Health::instance || Health::instance->HasDied()) return false;
   LevelSaveable save;
   save.SaveVersion = kSaveVersion;
   save.SaveTime = fmt::format("{:%d/%m/%Y %H:%M:%S}", Application::LocalTime());
@@ -87,7 +102,9 @@ void SaveLoad::Rebuild(LevelSaveable& save) {
 
 void SaveLoad::LevelLoaded() {
   StartRoomActivation();
-  for (const Ref<RoomSHOpt>& box : FindComponents<RoomSHOpt>()) box->updRooms();
+  const auto boxes = FindComponents<RoomSHOpt>();
+  for (const Ref<RoomSHOpt>& box : boxes) box->updRooms();
+  if (boxes.empty()) ActivateNearestRooms();
   // Only now, since the 178 glasses fill every room that is switched on.
   ItemsStatus::instance->LoadSave();
 }

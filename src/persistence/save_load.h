@@ -26,6 +26,13 @@ class SaveLoad : public Behaviour {
   bool Load() { return LoadGame(saveName, false); }
   bool IsLoading() const { return isLoading_; }
 
+  // map_templates.cpp
+  /// Writes what the map editor has placed. False if the write failed.
+  static bool SaveTemplate(std::string_view sv);
+  /// Replaces what the editor has placed, or else makes the objects for play. False, with nothing changed, if the
+  /// file is missing or unfit.
+  bool LoadTemplate(std::string_view sv, bool edit);
+
   void Describe(Fields& fields) override;
 
  private:

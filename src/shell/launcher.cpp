@@ -22,6 +22,7 @@ void FirstGameStart::Describe(Fields& fields) {
   fields.Action("Mods", this, &FirstGameStart::Mods);
   fields.Action("Back", this, &FirstGameStart::Back);
   fields.Action("Original", this, &FirstGameStart::Original);
+  fields.Action("OpenMapEditor", this, &FirstGameStart::OpenMapEditor);
   fields.Action("Exit", this, &FirstGameStart::Exit);
 }
 
@@ -36,6 +37,8 @@ void FirstGameStart::Original() {
   Loading->SetActive(true);
   Invoke(&FirstGameStart::LoadScene, kNoticeSeconds);
 }
+
+void FirstGameStart::OpenMapEditor() { EnterMenus(scenes::kMapEditor); }
 
 void FirstGameStart::Exit() { Application::Quit(); }
 

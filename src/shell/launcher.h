@@ -16,6 +16,7 @@ class FirstGameStart : public Behaviour {
   void Back() { ShowMods(false); }
   /// Goes on to the game.
   void Original();
+  void OpenMapEditor();
   void Exit();
 
   void Describe(Fields& fields) override;

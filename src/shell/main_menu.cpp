@@ -1,6 +1,5 @@
 #include "shell/main_menu.h"
 
-#include "facility/level_start.h"
 #include "interface/ad_handler.h"
 #include "persistence/save_files.h"
 #include "platform/audio/audio_source.h"
@@ -12,7 +11,6 @@
 #include "platform/ui/controls/button.h"
 #include "shell/game_language.h"
 #include "shell/launch.h"
-#include "shell/loading_screen.h"
 #include "shell/menu_choices.h"
 #include "shell/seed_text.h"
 #include "shell/settings/button_layout.h"
@@ -23,17 +21,7 @@ namespace {
 
 constexpr std::array kDifficultyDescriptions = {"mm.safeDesc", "mm.euclidDesc", "mm.keterDesc"};
 constexpr float kStepSeconds = 0.5f;
-constexpr int kPercentWhenSceneLoads = 5;
 constexpr Color kRefusedColor = Color::Bytes(255, 0, 0);
-
-Routine LoadSceneCoroutine() {
-  co_await Seconds(kStepSeconds);
-  LoadingStatus::SetProgress(kPercentWhenSceneLoads);
-  LoadScene(scenes::kLevel);
-  co_await Seconds(kStepSeconds);
-  co_await NextFrame();
-  co_await FindComponent<ZRNLoading>()->Run();
-}
 
 /// What a save's row says below its name.
 std::string StatusLine(const std::optional<SaveHeader>& header) {
@@ -152,9 +140,6 @@ void GameStart::Leave() {
   Invoke(&GameStart::LoadScene, kStepSeconds);
 }
 
-void GameStart::LoadScene() {
-  LoadingStatus::ShowLoadingScreen();
-  LoadingStatus::InvokeCoroutine(LoadSceneCoroutine());
-}
+void GameStart::LoadScene() { EnterLevel(); }
 
 }  // namespace kessfall

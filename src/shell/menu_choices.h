@@ -11,6 +11,7 @@ struct MainMenuPreferences {
   static inline int32_t mapSeed = 0;       ///< The number that `originalSeed` gives.
   static inline std::string originalSeed;  ///< As typed; empty lets the level draw one.
   static inline std::string saveName;
+  static inline std::string mapName;      ///< The map editor's template to play; empty for a generated facility.
   static inline bool loadFailed = false;  ///< The level's answer, when it could not restore `loadSave`.
   static inline bool intro = false;
   static inline bool easy = true;
@@ -18,7 +19,7 @@ struct MainMenuPreferences {
   static inline bool hard = false;
 
   static void Reset() {
-    loadSave = originalSeed = saveName = "";
+    loadSave = originalSeed = saveName = mapName = "";
     mapSeed = 0;
     loadFailed = intro = normal = hard = false;
     easy = true;

@@ -225,6 +225,23 @@ TEST_F(Saves, FromBelowGroundTheElevatorWaitsToTakeThePlayerUp) {
   }
 }
 
+TEST_F(Saves, OutsideEveryRoomsBoxThePlayerStillHasGroundAndSurroundings) {
+  const Vec3 doorway = In<Rooms>("start")->Owner().Find("SouthDoor")->Position();
+  PlayerObject().SetPosition(doorway + kUp * 1.5f);
+  Do("save");
+  LoadInPlace();
+  EXPECT_GE(FindComponents<Rooms>().size(), 2u);
+  Do("wait 2");
+  EXPECT_NEAR(PlayerObject().Position().y, 1.5f, 0.5f);
+
+  PlayerObject().SetPosition(FindObject("ZRN860SpawnPoint1")->Position());
+  Do("save");
+  QuitAndLoad();
+  Do("wait 1");
+  EXPECT_EQ(Hub().roomName, "ZRN860");
+  EXPECT_GT(PlayerObject().Position().y, 0);
+}
+
 TEST_F(Saves, WhicheverCallFailsTheFileIsTheOldOneOrTheNew) {
   Do("save");
   const std::string old = Bytes();

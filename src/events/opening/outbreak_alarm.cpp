@@ -53,6 +53,9 @@ void StartBreachAlarm2::Shake() {
   PlayerObject().GetComponentInChildren<ScreenShake>()->ShakeCamera(kBlastDegrees, LengthOf(source->Clip()));
 }
 
-void SoundOutbreakAlarm() { FindWithTag(tags::kStartRoom)->GetComponent<StartBreachAlarm2>()->Play(); }
+void SoundOutbreakAlarm() {
+  // A map from the editor may have no start room.
+  if (const auto room = FindWithTag(tags::kStartRoom)) room->GetComponent<StartBreachAlarm2>()->Play();
+}
 
 }  // namespace kessfall

@@ -51,6 +51,12 @@ int DrawTurn(const PlannedRoom& planned, RandomStream& random) {
   return planned.openings.Turn() + (isReversed ? 180 : 0);
 }
 
+void SetCodes(const Plan& plan) {
+  RoomTemplates::instance->AccessCode = plan.accessCode;
+  RoomTemplates::instance->MTCode = plan.tunnelCode;
+  RoomTemplates::instance->SetCodes();
+}
+
 /// The seed's stream, run on to where the generator hands it to the tunnels.
 RandomStream StreamForTunnels(int seed) {
   RandomStream random(seed);
@@ -80,9 +86,7 @@ Routine MapGenerator::CreateMap() {
   spawnedRooms.clear();
 
   const Plan plan = DrawPlan(random);
-  RoomTemplates::instance->AccessCode = plan.accessCode;
-  RoomTemplates::instance->MTCode = plan.tunnelCode;
-  RoomTemplates::instance->SetCodes();
+  SetCodes(plan);
 
   for (int row = Plan::kFirstRow; row >= 1; --row) {
     co_await EndOfFrame();
@@ -93,6 +97,13 @@ Routine MapGenerator::CreateMap() {
   }
 
   CheckOverlap(spawnedRooms);
+  FindComponent<ForestGenerator>()->Generate(randomSeed);
+}
+
+void MapGenerator::CompleteMap() const {
+  RandomStream random(randomSeed);
+  SetCodes(DrawPlan(random));
+  RebuildTunnels(*Owner().Parent(), randomSeed);
   FindComponent<ForestGenerator>()->Generate(randomSeed);
 }
 

@@ -15,6 +15,8 @@ class MapGenerator : public Behaviour {
 
   /// Places a row of rooms each frame, and at last the forest.
   Routine CreateMap();
+  /// For rooms laid out by hand: adds the rest of what the seed gives, the codes, the tunnels and the forest.
+  void CompleteMap() const;
 
   void Describe(Fields& fields) override;
 

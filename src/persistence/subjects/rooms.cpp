@@ -1,5 +1,6 @@
 // The rooms that keep more than their `EventState`, and the devices that a restore has to set.
 #include "devices/elevator.h"
+#include "devices/forest_door.h"
 #include "devices/lever.h"
 #include "events/heavy/infection_chamber.h"
 #include "events/heavy/lure_chamber.h"
@@ -60,6 +61,7 @@ void KeepRooms(LevelSaveable& save, Transfer keep) {
   KeepLureChamber(save, keep);
   KeepWarheadRoom(save, keep);
   if (!keep.IsRestoring()) return;
+  ResumeInForest();
   for (const Ref<Elevator>& elevator : FindComponents<Elevator>()) elevator->SetFloor();
 }
 
