@@ -1,0 +1,82 @@
+#include "creatures/statue.h"
+#include "devices/door.h"
+#include "devices/fitted_test.h"
+#include "facility/level_object.h"
+
+namespace kessfall {
+namespace {
+
+class StatueScenesTest : public FittedTest {
+ protected:
+  StatueScenesTest() { Health::notarget = true; }
+
+  /// Comes in at the south door, to a room that has got this far.
+  void Resume(std::string_view roomName, int progress) {
+    FindWithTag(roomName, Inactive::kInclude)->GetComponent<LevelObject>()->EventState = progress;
+    Enter(roomName, {0, 0, -8});
+  }
+
+  int Progress() const { return room->GetComponent<LevelObject>()->EventState; }
+  bool Has(std::string_view path) const { return room->Find(path) && room->Find(path)->IsActive(); }
+  static ZRN173AI& Statue() { return *FindComponent<ZRN173AI>(); }
+};
+
+TEST_F(StatueScenesTest, TheTrenchSetsTheStatueLooseEvenIfThePlayerRunsOff) {
+  const Ref<GameObject> start = &Enter("start", {0, 0, -7});
+  Do("wait 5");
+  EXPECT_FALSE(Statue().canMove);
+  EXPECT_FALSE(Body().IsDead());
+
+  Enter("room2nuke", {0, 0, -8});
+  Do("wait 5");
+  EXPECT_TRUE(Statue().canMove);
+  EXPECT_GT(Statue().Position().y, -2);
+  EXPECT_EQ(start->GetComponent<LevelObject>()->EventState, 1);
+  EXPECT_FALSE(start->Find("Event/Guard"));
+}
+
+TEST_F(StatueScenesTest, GoingDownToTheGuardIsDeath) {
+  Enter("start", {-1, -4.5f, -7});
+  EXPECT_TRUE(Body().IsDead());
+}
+
+TEST_F(StatueScenesTest, TheStoreroomEndsWithTheStatueOverABody) {
+  Resume("room2closets", 0);
+  EXPECT_TRUE(Has("Event/Person"));
+  Do("wait 25");
+  EXPECT_EQ(Progress(), 6);
+  EXPECT_FALSE(Has("Event/Person"));
+  EXPECT_TRUE(Statue().canMove);
+  EXPECT_LT(Distance(Statue().Position(), room->Find("Event/Corpse")->Position()), 3);
+}
+
+TEST_F(StatueScenesTest, AFinishedStoreroomKeepsItsBody) {
+  Resume("room2closets", 6);
+  EXPECT_TRUE(Has("Event/Corpse"));
+  EXPECT_FALSE(Has("Event/Person"));
+  EXPECT_FALSE(Statue().canMove);
+}
+
+TEST_F(StatueScenesTest, TheLiftTakesTheGuardAndDropsHimBack) {
+  Resume("room2elevator", 1);
+  const DoorScript& door = *room->Find("ElevatorDoor")->GetComponent<DoorScript>();
+  EXPECT_TRUE(Has("Event/Guard"));
+  Do("wait 6");
+  EXPECT_TRUE(door.opened);
+  EXPECT_FALSE(Has("Event/Guard"));
+  Do("wait 15");
+  EXPECT_EQ(Progress(), 10);
+  EXPECT_FALSE(door.opened);
+  EXPECT_TRUE(Has("Event/Dropped"));
+}
+
+TEST_F(StatueScenesTest, ATunnelNeverBurstsWhileTheStatueIsHeld) {
+  Resume("tunnel2", 0);
+  Do("wait 3");
+  EXPECT_FALSE(Has("Event/Steam0"));
+  EXPECT_TRUE(Statue().canMove);
+  EXPECT_LT(Distance(Statue().Position(), room->Position()), 1);
+}
+
+}  // namespace
+}  // namespace kessfall
