@@ -40,12 +40,12 @@ TEST_F(Zrn106ScenesTest, TheLastJunctionSwallowsThePlayer) {
 }
 
 TEST_F(Zrn106ScenesTest, ItTurnsFromThePipesOnlyOnSomeoneNear) {
-  Enter("room2pipes", {1, 0, 0}).Find("Haunt")->Send("Spawn106");
+  Enter("room2pipes", {1, 0, 0}).Find("PipeHaunt")->Send("Spawn106");
   Do("wait 3");
   EXPECT_TRUE(Creature().gotoplayer);
 
   Creature().stop();
-  Enter("room2pipes", {-1, 0, 0}).Find("Haunt")->Send("Spawn106");
+  Enter("room2pipes", {-1, 0, 0}).Find("PipeHaunt")->Send("Spawn106");
   Do("wait 6");
   EXPECT_FALSE(Creature().gotoplayer);
   EXPECT_LT(Creature().Position().y, -100);
@@ -62,6 +62,7 @@ TEST_F(Zrn106ScenesTest, TheDrainCallsItUpUnlessItIsCaptured) {
 }
 
 TEST_F(Zrn106ScenesTest, TheJanitorIsTakenThroughTheFloor) {
+  Do("new B");
   Enter("endroom", {0, 0, -6});
   EXPECT_EQ(Progress(), 1);
   Do("wait 7");
