@@ -8,8 +8,6 @@ namespace {
 
 class StatueScenesTest : public FittedTest {
  protected:
-  StatueScenesTest() { Health::notarget = true; }
-
   /// Comes in at the south door, to a room that has got this far.
   void Resume(std::string_view roomName, int progress) {
     FindWithTag(roomName, Inactive::kInclude)->GetComponent<LevelObject>()->EventState = progress;
@@ -33,6 +31,20 @@ TEST_F(StatueScenesTest, TheTrenchSetsTheStatueLooseEvenIfThePlayerRunsOff) {
   EXPECT_GT(Statue().Position().y, -2);
   EXPECT_EQ(start->GetComponent<LevelObject>()->EventState, 1);
   EXPECT_FALSE(start->Find("Event/Guard"));
+}
+
+TEST_F(StatueScenesTest, ARestoreReplaysTheTrenchUntilItIsOver) {
+  Enter("start", {0, 0, -7});
+  for (const bool over : {false, true}) {
+    Do("save");
+    Do("load drive");
+    Health::notarget = true;
+    Do("wait 0.5");
+    room = FindWithTag("start");
+    EXPECT_NE(Has("Event/Guard"), over);
+    Do("wait 10");
+    EXPECT_TRUE(Statue().canMove);
+  }
 }
 
 TEST_F(StatueScenesTest, GoingDownToTheGuardIsDeath) {

@@ -63,7 +63,7 @@ class room2pipes : public PlayerTrigger {
 
   Ref<GameObject> decals;               ///< The stains on the walls that it passes through.
   std::vector<Ref<GameObject>> points;  ///< Where it comes out, and where it leaves.
-  bool move = false;  ///< It is on its way.
+  bool move = false;                    ///< It is on its way.
 };
 
 /// The storm drain, or any other floor that calls 106 up under whoever steps on it.

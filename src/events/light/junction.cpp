@@ -18,8 +18,8 @@ constexpr float kArrivalDistance = 0.1f;
 
 }  // namespace
 
-/// A junction that 106 has rotted through. One in a facility drops a body from its ceiling; in another, the floor may be
-/// a way into the pocket dimension.
+/// A junction that 106 has rotted through. One in a facility drops a body from its ceiling; in another, the floor may
+/// be a way into the pocket dimension.
 class room3 : public Behaviour {
  public:
   void Describe(Fields& fields) override {

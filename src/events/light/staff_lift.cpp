@@ -21,8 +21,8 @@ constexpr float kSettlingSeconds = 7;
 
 }  // namespace
 
-/// The lobby of the staff lift. Either a guard calls it and is taken by what has come up in it, or the player finds what
-/// is left of others who tried.
+/// The lobby of the staff lift. Either a guard calls it and is taken by what has come up in it, or the player finds
+/// what is left of others who tried.
 class room2elevator : public Behaviour {
  public:
   void Describe(Fields& fields) override {
