@@ -3,6 +3,7 @@
 #include "creatures/zrn106.h"
 #include "creatures/zrn1499.h"
 #include "events/dimensions/pocket_doorways.h"
+#include "events/gates/surface.h"
 #include "facility/places.h"
 #include "interface/achievements.h"
 #include "persistence/save_load.h"
@@ -133,6 +134,14 @@ TEST_F(DimensionsTest, TheMaskLeadsAwayFromAChaseAndBackToTheSameSpot) {
   EXPECT_FALSE(FindComponent<ZRN14991>());
   EXPECT_EQ(Eyes().farClip, 22.5f);
   EXPECT_EQ(Eyes().background, Background::kColor);
+
+  ShowSky();
+  const float daylightSight = Eyes().farClip;
+  Use(mask);
+  Do("wait 0.3");
+  Use(mask);
+  EXPECT_EQ(Eyes().farClip, daylightSight) << "a gate's yard must not be cut short";
+  EXPECT_EQ(Eyes().background, Background::kSky);
 }
 
 TEST_F(DimensionsTest, TheMaskIsNoWayOutOfThePocketDimension) {

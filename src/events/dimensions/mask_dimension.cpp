@@ -18,8 +18,6 @@ namespace {
 constexpr float kCrossingSeconds = 0.2f;
 constexpr float kSight = 100;
 
-Camera& PlayerCamera() { return *PlayerObject().GetComponentInChildren<Camera>(); }
-
 }  // namespace
 
 KESSFALL_COMPONENT(ZRN1499Dimension);
@@ -46,7 +44,7 @@ void ZRN1499Dimension::Teleport() {
 }
 
 void ZRN1499Dimension::Back() {
-  AllowSaving(true);
+  AllowSaving(!surfaceSight_);  // There is no saving on the surface either.
   GameObject& player = PlayerObject();
   player.SetRotation(old_rot);
   player.GetComponent<FirstPersonController>()->m_MouseLook.m_CharacterTargetRot = old_rot;
@@ -63,14 +61,17 @@ void ZRN1499Dimension::Cross(const Vec3& destination, std::string_view sound) {
 
 void ZRN1499Dimension::OnArrival() {
   NPCs->SetActive(true);
-  PlayerCamera().farClip = kSight;
-  oldBackground_ = std::exchange(PlayerCamera().background, Background::kSky);
+  camera_ = PlayerObject().GetComponentInChildren<Camera>();
+  surfaceSight_ = camera_->background == Background::kSky ? std::optional(camera_->farClip) : std::nullopt;
+  camera_->farClip = kSight;
+  camera_->background = Background::kSky;
 }
 
 void ZRN1499Dimension::OnDeparture() {
   NPCs->SetActive(false);
-  PlayerCamera().farClip = Lens().farClip;
-  PlayerCamera().background = oldBackground_;
+  if (!camera_) return;
+  camera_->farClip = surfaceSight_.value_or(Lens().farClip);
+  if (!surfaceSight_) camera_->background = Background::kColor;
 }
 
 }  // namespace kessfall

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "events/dimensions/far_place.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
@@ -25,7 +27,9 @@ class ZRN1499Dimension : public FarPlace {
   Ref<AudioSource> audio;
   Vec3 old_pos{0};
   Quat old_rot;
-  Background oldBackground_ = Background::kColor;
+  Ref<Camera> camera_;  ///< The one that came here; a restore replaces it.
+  /// How far the player saw, if they came from under the open sky.
+  std::optional<float> surfaceSight_;
 };
 
 }  // namespace kessfall
