@@ -47,8 +47,8 @@ void DieScreen::Hide() {
 }
 
 void DieScreen::Load() {
-  Hide();
-  FindComponent<SaveLoad>()->Load();
+  loadButton_->interactable = FindComponent<SaveLoad>()->Load();
+  if (loadButton_->interactable) Hide();
 }
 
 void DieScreen::Quit() { QuitToMenu(); }

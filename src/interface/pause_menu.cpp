@@ -130,8 +130,8 @@ void PauseMenu::ShowSaveCaption(std::string_view key, Color color) const {
 }
 
 void PauseMenu::Load() {
-  Resume();
-  FindComponent<SaveLoad>()->Load();
+  loadButton_->interactable = FindComponent<SaveLoad>()->Load();
+  if (loadButton_->interactable) Resume();
 }
 
 void PauseMenu::Exit() {

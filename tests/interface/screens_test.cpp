@@ -109,6 +109,25 @@ TEST_F(ScreensTest, DeathScreenOffersTheSaveIfThereIsOne) {
     EXPECT_EQ(IsOffered("LoadGame"), saved);
     EXPECT_EQ(Time::Scale(), 0);
   }
+  Tap({"LoadGame"});
+  Do("wait 8");
+  EXPECT_FALSE(Health::instance->HasDied());
+  EXPECT_TRUE(Sight("DeathMSG").is_null());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(ScreensTest, ADamagedSaveLeavesTheScreenUp) {
+  StartGame();
+  Storage::Write("saves/drive.sav", "damaged");
+  Do("key Escape");
+  Tap({"LoadGame"});
+  EXPECT_FALSE(IsOffered("LoadGame"));
+  Tap({"Resume"});
+  Type("kill");
+  Do("wait 4.1");
+  Tap({"LoadGame"});
+  EXPECT_FALSE(Sight("DeathMSG").is_null());
+  errors.Take();
 }
 
 TEST_F(ScreensTest, AchievementsAreRecordedOnceAndPaged) {
