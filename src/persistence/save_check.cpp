@@ -10,8 +10,8 @@
 namespace kessfall {
 namespace {
 
-/// Far beyond the last hiding place, and well within what physics can reckon with.
-constexpr float kFarthestPosition = 100'000;
+/// Far beyond where creatures hide.
+constexpr float kFarthestPosition = 10'000'000;
 constexpr float kRotationTolerance = 0.01f;
 
 void Require(bool holds, std::string_view subject, std::string_view fault) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "creatures/habits.h"
 #include "creatures/soldier.h"
 #include "creatures/statue.h"
 #include "creatures/task_force.h"
@@ -46,10 +47,13 @@ class Saves : public PlayerTest {
     return save;
   }
 
-  /// As the pause menu and the death screen do.
+  void AwaitLoad() {
+    driver->WaitUntil([] { return !Keeper().IsLoading(); }, 5, "the end of the load");
+  }
+
   void LoadInPlace() {
     ASSERT_TRUE(Keeper().Load());
-    driver->WaitUntil([] { return !Keeper().IsLoading(); }, 5, "the end of the load");
+    AwaitLoad();
   }
 
   void QuitAndLoad() {
@@ -143,9 +147,15 @@ TEST_F(Saves, TenLoadsRunningDoubleAndLeakNothing) {
   for (int load = 0; load < 10; ++load) {
     Lay("key1");
     Body().dropDecal(Content::Get<Texture>("decal_blood_drop1"));
-    if (load % 2 == 1) Body().ChangeHealth(Health::kLethal, "");
-    Do("wait 0.2");
-    LoadInPlace();
+    if (load % 2 == 0) {
+      Do("key Escape");
+    } else {
+      Body().ChangeHealth(Health::kLethal, "");
+      Do("wait 4.5");
+    }
+    Do("tap LoadGame");
+    ASSERT_TRUE(Keeper().IsLoading());
+    AwaitLoad();
     driver->Frame();
     objectCounts.insert(World::Live().ObjectCount());
   }
@@ -199,6 +209,7 @@ TEST_F(Saves, HuntersTakeUpTheChaseAgain) {
   Do("wait 2");
   const Vec3 farAway = FindWithTag("room2nuke", Inactive::kInclude)->Position();
   Instantiate(Content::Get<Template>("096"), farAway)->GetComponent<ZRN096AI>()->ChangeState(true, true);
+  Instantiate(Content::Get<Template>("zrn372"), kHidingPoint);
   Do("save");
   QuitAndLoad();
   Do("wait 1");

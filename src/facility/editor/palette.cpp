@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/controls/input_field.h"
+#include "platform/ui/controls/scroll_list.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/label.h"
 #include "player/inventory/world_item.h"
@@ -40,6 +41,7 @@ void EditorPalette::ShowPage(int page) {
     row->SetActive(false);
     Destroy(*row);
   }
+  rows_->GetComponentInParent<ScrollList>()->ScrollTo(0);
   page == kMaps ? ListMaps() : ListObjects(static_cast<Page>(page));
 }
 
