@@ -92,6 +92,8 @@ void EndScreen::CloseLevel() const {
   SetPlayerMobile(false);
   Health::instance->godmode = Health::notarget = true;
   input->SetActive(false);
+  // A restore puts the player among the scenery.
+  PlayerObject().SetParent(nullptr);
   rooms->SetActive(false);
 }
 

@@ -114,6 +114,10 @@ TEST_F(ScreensTest, DeathScreenOffersTheSaveIfThereIsOne) {
   EXPECT_FALSE(Health::instance->HasDied());
   EXPECT_TRUE(Sight("DeathMSG").is_null());
   EXPECT_EQ(Time::Scale(), 1);
+
+  Type("ending");
+  Do("wait 1");
+  EXPECT_TRUE(Health::instance) << "the restored player went with the scenery";
 }
 
 TEST_F(ScreensTest, ADamagedSaveLeavesTheScreenUp) {
