@@ -128,12 +128,19 @@ void AnimTest::Death() {
   death = true;
 }
 
+void AnimTest::DeathOnBack() {
+  Death();
+  Topple(-1);
+}
+
+void AnimTest::Topple(float direction) {
+  deathPos = direction;
+  lookAtSomePoint->test = true;
+  lookAtSomePoint->toLook = Owner();
+}
+
 void AnimTest::Fall() {
-  if (!lookAtSomePoint->test) {
-    deathPos = Random::Cosmetic().Range(0, 2) == 0 ? 1 : -1;
-    lookAtSomePoint->test = true;
-    lookAtSomePoint->toLook = Owner();
-  }
+  if (!lookAtSomePoint->test) Topple(Random::Cosmetic().Range(0, 2) == 0 ? 1 : -1);
   // Held at the limit, or a long frame would put the eye under the floor.
   deathAngle = std::min(deathAngle + kFallDegreesPerSecond * Time::Delta(), kFallenAngle);
   Owner().SetLocalPosition(-kUp * (kPivotDropPerDegree * deathAngle));

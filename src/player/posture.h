@@ -34,6 +34,8 @@ class AnimTest : public Behaviour {
   Ref<MeshRenderer> m;    ///< Shown when the player has been sick.
 
   void Death();
+  /// The same, but always backwards, so that the last sight is of whatever stands over the body.
+  void DeathOnBack();
   /// Gets up from the fall.
   void Return();
   void ChangeRotation(float rot);
@@ -51,6 +53,7 @@ class AnimTest : public Behaviour {
   void Update() override;
 
   void SetCrouch(bool crouched);
+  void Topple(float direction);
   void Fall();
   void ReleaseView();
   void EaseCrouch();

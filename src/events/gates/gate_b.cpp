@@ -22,7 +22,7 @@ constexpr float kLastSeconds = 4;
 
 constexpr float kSnapBlackSeconds = 0.2f;
 constexpr int kNeckSnaps = 3;
-constexpr float kStatueReach = 2;
+constexpr float kStatueReach = 1.3f;
 
 }  // namespace
 
@@ -155,7 +155,8 @@ void EXIT1::OnPlayerEnter() {
   zrn173Ending->FaceHorizontally(player.Position());
   const int snap = Random::Range(1, kNeckSnaps + 1);
   zrn173Ending->GetComponent<AudioSource>()->Play(SoundContainer::GetClip("SFX/ZRN/173/NeckSnap{0}.ogg", snap));
-  AnimTest::instance->Death();
+  SetPlayerMobile(false);
+  AnimTest::instance->DeathOnBack();
   StartRoutine(wait(Ending::kStatue));
 }
 
