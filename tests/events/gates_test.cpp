@@ -23,8 +23,9 @@ class GateTest : public FittedTest {
   }
 
   Vec3 Marker(const std::string& name) const { return room->Find("Yard/" + name)->Position(); }
-  void PutAt(const std::string& name) {
-    PlayerObject().SetPosition(Marker(name) + kUp * 1.45f);
+  void PutAt(const std::string& marker) { PutAt(room->Find("Yard/" + marker)->LocalPosition()); }
+  void PutAt(const Vec3& inYard) {
+    PlayerObject().SetPosition(room->Find("Yard")->TransformPoint(inYard + kUp * 1.45f));
     Do("wait 0.1");
   }
 
@@ -69,12 +70,32 @@ TEST_F(GateTest, TheTurretTurnsOnWhoeverStaysToWatch) {
   EXPECT_EQ(Body().deathMSG, Localized("game.gatea.death"));
 }
 
+TEST_F(GateTest, TheGroundBeforeTheFiringLineIsDeath) {
+  RideUp("gateaentrance");
+  PutAt(Vec3{0, -3, 37});
+  EXPECT_FALSE(Body().IsDead());
+  PutAt(Vec3{0, -3, 42});
+  EXPECT_EQ(Body().deathMSG, Localized("game.gatea.death"));
+}
+
+TEST_F(GateTest, TheSentryFiresOneBurst) {
+  RideUp("exit1");
+  Body().godmode = true;
+  const GameObject& flash = *room->Find("Yard/Outdoors/Guard/Muzzle/Flash");
+  PutAt(Vec3{0, 0, 18});
+  EXPECT_TRUE(flash.IsActive());
+  PutAt(Vec3{0, 0, 12});
+  Do("wait 0.2");
+  PutAt(Vec3{0, 0, 18});
+  EXPECT_FALSE(flash.IsActive());
+}
+
 TEST_F(GateTest, With106CapturedTheSquadFetchesThePlayer) {
   const Ref<ZRN106AI> creature = FindComponent<ZRN106AI>();
   creature->captured = true;
   creature->Owner().SetActive(false);
   RideUp("gateaentrance");
-  PlayerObject().SetPosition(room->Find("Yard")->TransformPoint({0, -1.55f, 30}));
+  PutAt(Vec3{0, -3, 30});
   ExpectEnding(1, 11);
 }
 
@@ -82,7 +103,7 @@ TEST_F(GateTest, ArmedWarheadsEndGateB) {
   RideUp("exit1");
   EXPECT_FALSE(FindComponent<SaveLoad>()->canSave);
   Body().godmode = true;
-  PlayerObject().SetPosition(room->Find("Yard")->TransformPoint({0, 1.45f, 34.5f}));
+  PutAt(Vec3{0, 0, 34.5f});
   ExpectEnding(3, 90.5f);
 }
 

@@ -22,7 +22,7 @@ constexpr float kLastSeconds = 4;
 
 constexpr float kSnapBlackSeconds = 0.2f;
 constexpr int kNeckSnaps = 3;
-constexpr float kStatueReach = 1.3f;
+constexpr float kStatueReach = 0.9f;
 
 }  // namespace
 
