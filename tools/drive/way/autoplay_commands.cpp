@@ -1,6 +1,8 @@
 #include "drive/command.h"
-#include "drive/way/pilot.h"
+#include "drive/way/endings.h"
+#include "interface/end_screen.h"
 #include "platform/time/time.h"
+#include "player/health.h"
 
 namespace kessfall::drive {
 namespace {
@@ -17,7 +19,20 @@ Json PlayToGate(Driver& driver, Arguments& arguments) {
   return {{"seconds", Time::Now() - start}, {"steps", pilot.Steps()}};
 }
 
-const Commands kCommands{{"togate", PlayToGate}};
+Json Autoplay(Driver& driver, Arguments& arguments) {
+  const float wanted = arguments.Number("an ending");
+  arguments.End();
+  if (wanted != std::floor(wanted) || wanted < 0 || wanted >= EndScreen::kEndings) {
+    throw std::runtime_error("the endings are 0 to 4");
+  }
+  if (!Health::instance) throw std::runtime_error("no game is running");
+  const double start = Time::Now();
+  Pilot pilot(driver);
+  const int reached = PlayToEnding(driver, pilot, static_cast<int>(wanted));
+  return {{"ending", reached}, {"seconds", Time::Now() - start}, {"steps", pilot.Steps()}};
+}
+
+const Commands kCommands{{"togate", PlayToGate}, {"autoplay", Autoplay}};
 
 }  // namespace
 }  // namespace kessfall::drive

@@ -11,7 +11,7 @@ namespace kessfall::drive {
 
 /// Something to go and do on the way out.
 struct Errand {
-  enum class Kind { kTake, kPull, kVisit };
+  enum class Kind { kTake, kPull, kTap, kVisit };
 
   std::string what;
   Kind kind;

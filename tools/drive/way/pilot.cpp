@@ -67,6 +67,7 @@ bool Pilot::DoNextErrand(const Errand& goal) {
   for (const Leg& leg : legs) Follow(leg);
   if (errand.kind == Errand::Kind::kTake) Take(*errand.thing->GetComponent<ItemScript>());
   if (errand.kind == Errand::Kind::kPull) Pull(*errand.thing->GetComponent<Lever>());
+  if (errand.kind == Errand::Kind::kTap) Tap();
   driver_.Wait(kSettleSeconds);
   steps_.push_back(errand.what);
   return errand.what == goal.what;
