@@ -30,7 +30,9 @@ void Capture106(Driver& driver, Pilot& pilot) {
   const Ref<ZRN106AI> creature = Needed<ZRN106AI>("106");
   if (creature->captured) return;
   if (chamber->magnet->IsDown()) pilot.Accomplish(PullErrand("switch the magnet off", chamber->magnet->Owner()));
-  pilot.Accomplish({"press the lure's button", Errand::Kind::kTap, nullptr, Needed<ZRN106RoomButton>("lure").Position()});
+  Vec3 floorAtTheButton = Needed<ZRN106RoomButton>("lure").Position();
+  floorAtTheButton.y = chamber->Position().y;
+  pilot.Accomplish({"press the lure's button", Errand::Kind::kTap, nullptr, floorAtTheButton});
   driver.WaitUntil([&] { return chamber->cantrun; }, kLongestLureSeconds, "106 to come to the lure");
   pilot.Accomplish(PullErrand("switch the magnet on", chamber->magnet->Owner()));
   driver.WaitUntil([&] { return creature->captured; }, kLongestLureSeconds, "the magnet to hold 106");
@@ -39,7 +41,8 @@ void Capture106(Driver& driver, Pilot& pilot) {
 template <bool kArmed>
 void SetWarhead(Driver&, Pilot& pilot) {
   Lever& lever = *Needed<room2nuclear>("warhead").AWLever;
-  if (lever.IsUp() != kArmed) pilot.Accomplish(PullErrand(kArmed ? "arm the warhead" : "disarm the warhead", lever.Owner()));
+  if (lever.IsUp() != kArmed)
+    pilot.Accomplish(PullErrand(kArmed ? "arm the warhead" : "disarm the warhead", lever.Owner()));
 }
 
 struct Ending {
@@ -56,7 +59,9 @@ const Ending kEndings[EndScreen::kEndings] = {
     {SetWarhead<true>, "GateBContDoor", {"Apron", "LastGate"}},
 };
 
-bool IsInControl() { return PlayerBody().IsRunning() && PlayerObject().GetComponent<FirstPersonController>()->IsRunning(); }
+bool IsInControl() {
+  return PlayerBody().IsRunning() && PlayerObject().GetComponent<FirstPersonController>()->IsRunning();
+}
 
 void CrossYard(Pilot& pilot, const GameObject& yard, const Ending& ending) {
   try {
