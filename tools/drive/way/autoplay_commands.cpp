@@ -1,6 +1,5 @@
 #include "drive/command.h"
 #include "drive/way/endings.h"
-#include "interface/end_screen.h"
 #include "platform/time/time.h"
 #include "player/health.h"
 
@@ -22,7 +21,7 @@ Json PlayToGate(Driver& driver, Arguments& arguments) {
 Json Autoplay(Driver& driver, Arguments& arguments) {
   const float wanted = arguments.Number("an ending");
   arguments.End();
-  if (wanted != std::floor(wanted) || wanted < 0 || wanted >= EndScreen::kEndings) {
+  if (wanted != std::floor(wanted) || wanted < 0 || wanted >= kEndingCount) {
     throw std::runtime_error("the endings are 0 to 4");
   }
   if (!Health::instance) throw std::runtime_error("no game is running");

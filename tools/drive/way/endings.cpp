@@ -51,7 +51,7 @@ struct Ending {
   std::vector<std::string_view> walk;  ///< Markers of the yard.
 };
 
-const Ending kEndings[EndScreen::kEndings] = {
+const Ending kEndings[kEndingCount] = {
     {nullptr, "GateAContDoor", {"BehindSideDoor", "CulvertMouth"}},
     {Capture106, "GateAContDoor", {"Terrace"}},
     {SetWarhead<false>, "GateBContDoor", {"Apron"}},
