@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFirstPassDelay = 0.25f;
 constexpr float kPassPeriod = 1;
+constexpr float kAroundThePlayer = 2.5f;
 
 }  // namespace
 
@@ -95,8 +96,10 @@ void StartRoomActivation() {
 }
 
 void ActivateRoomAt(const Vec3& position) {
+  // A doorway lies between two rooms' boxes, and needs the floor of both.
+  const Bounds surroundings = Bounds::Around(position, Vec3(kAroundThePlayer));
   for (const Ref<RoomSHOpt>& box : FindComponents<RoomSHOpt>(Inactive::kInclude)) {
-    if (box->originalObject && box->Touches({position, position})) box->originalObject->SetActive(true);
+    if (box->originalObject && box->Touches(surroundings)) box->originalObject->SetActive(true);
   }
 }
 

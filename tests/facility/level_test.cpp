@@ -106,6 +106,15 @@ TEST_F(Level, OnlyThePlayersRoomAndItsNeighboursAreOnAndEachIsFoundOnce) {
   EXPECT_FALSE(RoomNamed("room049")->GetComponent<LevelObject>()->found);
 }
 
+TEST_F(Level, APlayerPutInAFarDoorwayHasAFloor) {
+  Do("new NO");
+  const Vec3 doorway = RoomNamed("room2nuke")->Owner().Find("SouthDoor")->Position() + kUp * 1.5f;
+  ActivateRoomAt(doorway);
+  PlayerObject().SetPosition(doorway);
+  Do("wait 2");
+  EXPECT_GT(PlayerObject().Position().y, 1);
+}
+
 using OverlapRepair = EngineTest;
 
 TEST_F(OverlapRepair, TurnsAStraightRoomRoundAndExchangesOthers) {

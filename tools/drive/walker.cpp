@@ -4,6 +4,7 @@
 
 #include "devices/door.h"
 #include "devices/door_button.h"
+#include "drive/detour.h"
 #include "drive/playing.h"
 #include "facility/level_hub.h"
 #include "platform/input/input.h"
@@ -135,7 +136,7 @@ Ref<DoorScript> Walker::Approach(const Vec3& goal) {
     } else if (++setbacks > kSidesteps) {
       Fail(controller.IsRunning() && PlayerBody().IsRunning() ? "stuck" : "the player cannot move");
     } else {
-      Sidestep(setbacks);
+      if (!GoRound(path)) Sidestep(setbacks);
       path = PathTo(goal);
     }
 
@@ -157,6 +158,18 @@ Ref<DoorScript> Walker::Approach(const Vec3& goal) {
 void Walker::StepTowards(const Vec3& point) {
   Feed(driver_, Turning(TurnTo(YawOf(WayTo(point)), 0)));
   if (Input::GetAxis(Axis::kVertical) < 1) Feed(driver_, MoveEvent{{0, 1}});
+}
+
+bool Walker::GoRound(const NavPath& path) {
+  const std::vector<Vec3> detour = FindDetour(path);
+  for (const Vec3& step : detour) {
+    const double giveUp = Time::Now() + kSidestepSeconds;
+    while (glm::length(WayTo(step)) > kArrived / 2 && Time::Now() < giveUp && Time::Scale() > 0) {
+      if (DoorAhead(WayTo(step))) return true;
+      StepTowards(step);
+    }
+  }
+  return !detour.empty();
 }
 
 void Walker::Sidestep(int attempt) {

@@ -33,8 +33,9 @@ class Walker {
   Ref<DoorScript> Approach(const Vec3& goal);
   /// Turns to the point and keeps walking, for a frame or two.
   void StepTowards(const Vec3& point);
-  /// Gets around something that the navigation mesh doesn't know of, like a creature: to either side by turns,
-  /// and further each time.
+  /// Gets round something on the path that the navigation mesh doesn't know of. False if it sees no room to.
+  bool GoRound(const NavPath& path);
+  /// Failing that: to either side by turns, and further each time.
   void Sidestep(int attempt);
   void Halt();
   [[noreturn]] void Fail(std::string_view reason);

@@ -61,7 +61,9 @@ bool Pilot::DoNextErrand(const Errand& goal) {
   const Vec3 here = PlayerObject().Position();
   auto next = NearestErrand(map_, here, means, {goal});
   if (!next) next = NearestErrand(map_, here, means, OpeningErrands(means));
-  if (!next) throw std::runtime_error(fmt::format("there is no way on from {}", RoomTemplates::instance->roomName));
+  if (!next)
+    throw std::runtime_error(fmt::format("there is no way on from {} at {:.2f} {:.2f} {:.2f}",
+                                         RoomTemplates::instance->roomName, here.x, here.y, here.z));
 
   const auto& [errand, legs] = *next;
   for (const Leg& leg : legs) Follow(leg);
