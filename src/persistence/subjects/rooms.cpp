@@ -4,6 +4,7 @@
 #include "devices/lever.h"
 #include "events/heavy/infection_chamber.h"
 #include "events/heavy/lure_chamber.h"
+#include "events/heavy/mask_chamber.h"
 #include "events/heavy/warhead_room.h"
 #include "facility/level_hub.h"
 #include "persistence/subjects/subjects.h"
@@ -43,6 +44,14 @@ void KeepLureChamber(LevelSaveable& save, Transfer keep) {
   keep(save.room106_cantrun, chamber->cantrun);
 }
 
+void KeepMaskChamber(LevelSaveable& save, Transfer keep) {
+  const Ref<room035> chamber = FindComponent<room035>(Inactive::kInclude);
+  if (!chamber) return;
+  keep(save.zrn035_gasTimes, chamber->gasTimes);
+  keep(save.zrn035_walk, chamber->walk);
+  keep(save.zrn035_walk2, chamber->walk2);
+}
+
 void KeepWarheadRoom(LevelSaveable& save, Transfer keep) {
   const Ref<room2nuclear> room = FindComponent<room2nuclear>(Inactive::kInclude);
   if (!room) return;
@@ -59,6 +68,7 @@ void KeepRooms(LevelSaveable& save, Transfer keep) {
   KeepLevers(save, keep);
   KeepInfectionChamber(save, keep);
   KeepLureChamber(save, keep);
+  KeepMaskChamber(save, keep);
   KeepWarheadRoom(save, keep);
   if (!keep.IsRestoring()) return;
   ResumeInForest();
