@@ -29,6 +29,7 @@ void ADGPlay::Awake() {
 void ADGPlay::RequestBanner() {
   Log::Info("Show AD Banner");
   showBanner = true;
+  covered_ = false;
   StartRoutine(ShowBannerWhenInitialized());
 }
 
@@ -40,7 +41,11 @@ Routine ADGPlay::ShowBannerWhenInitialized() {
 }
 
 void ADGPlay::Update() {
-  if (!showBanner) Advertising::HideBanner();
+  if (!showBanner || covered_) {
+    Advertising::HideBanner();
+  } else {
+    Advertising::RevealBanner();
+  }
 }
 
 void ADGPlay::LoadAd() {

@@ -14,6 +14,8 @@ class ADGPlay : public Behaviour, private AdListener {
 
   void RequestBanner();
   void HideBanner() { showBanner = false; }
+  /// While a window of the menu is open, the banner keeps out of its way.
+  void SetCovered(bool covered) { covered_ = covered; }
   /// Shows the full-screen placement, if it is due and ready.
   void LoadAd();
 
@@ -24,6 +26,8 @@ class ADGPlay : public Behaviour, private AdListener {
   void OnDestroy() override { Advertising::SetListener(nullptr); }
   void Update() override;
   Routine ShowBannerWhenInitialized();
+
+  bool covered_ = false;
 
   void OnAdReady(const std::string& placement) override;
   void OnAdError(const std::string& message) override;

@@ -64,6 +64,7 @@ void GameStart::Start() {
 
 void GameStart::WindowActive(int index) {
   for (int i = 0; i < kWindowCount; ++i) Windows[i]->SetActive(i == index);
+  if (const auto ads = FindComponent<ADGPlay>()) ads->SetCovered(index != kMain);
 }
 
 void GameStart::Exit() { Application::Quit(); }

@@ -31,6 +31,13 @@ TEST_F(Services, ShowsTheBannerInTheMenuAndThePlacementOnlyAfterAGame) {
   Do("menu");
   EXPECT_GT(Sight("CloseBanner")["x"], 1200);
   EXPECT_GT(Sight("CloseBanner")["y"], 640);
+  // It would lie across the corner of every window.
+  for (const char* window : {"NewGame", "LoadGame", "OpenSettings", "Credits"}) {
+    Tap({window});
+    EXPECT_FALSE(IsVisible("CloseBanner")) << window;
+    Do("menu");
+    EXPECT_TRUE(IsVisible("CloseBanner")) << window;
+  }
 
   Tap({"OpenSettings", "GameTab", "Language", "English"});
   Do("wait 3");

@@ -52,6 +52,10 @@ void Advertising::HideBanner() {
   if (Live().banner_) Live().banner_->SetActive(false);
 }
 
+void Advertising::RevealBanner() {
+  if (Live().banner_) Live().banner_->SetActive(true);
+}
+
 void Advertising::Show(const std::string& placement) {
   const Advertising& self = Live();
   const bool isShown = static_cast<bool>(self.Create(placement));

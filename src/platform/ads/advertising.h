@@ -36,6 +36,8 @@ class Advertising : public Service<Advertising> {
   static void SetBannerPosition(BannerPosition position) { Live().bannerPosition_ = position; }
   static void ShowBanner(const std::string& placement);
   static void HideBanner();
+  /// Shows a banner that was hidden again; one that the player dismissed stays away.
+  static void RevealBanner();
 
   static bool IsReady(const std::string& placement);
   /// Over the whole screen, until the player dismisses it.
