@@ -50,7 +50,7 @@ bool SaveLoad::SaveTemplate(std::string_view sv) {
   for (const Ref<GameObject>& object : grid.Placed())
     map.ots_list.push_back(object->GetComponent<LevelObject>()->GetSaveObject());
   map.MapEditor_RoomData = grid.UsedPositions;
-  return WriteLevel(TemplatePath(sv), map, RequireKnownObjects);
+  return WriteLevel(TemplatePath(sv), map, RequireKnownObjects, "template created");
 }
 
 bool SaveLoad::LoadTemplate(std::string_view sv, bool edit) {

@@ -20,7 +20,7 @@ std::string TemplatePath(std::string_view name) {
   return fmt::format("{}/{}", kTemplateFolder, TemplateFileName(name));
 }
 
-bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck check) {
+bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck check, std::string_view outcome) {
   try {
     check(level);
     Storage::Write(path, EncodeLevel(level));
@@ -28,7 +28,7 @@ bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck 
     Log::Error("Could not write {}: {}", path, failure.what());
     return false;
   }
-  Log::Info("{} saved.", path);
+  Log::Info("{} {}.", path.substr(path.rfind('/') + 1), outcome);
   return true;
 }
 

@@ -24,8 +24,9 @@ std::string TemplatePath(std::string_view name);
 /// Throws if the level is unfit; see save_check.h.
 using LevelCheck = void (*)(const LevelSaveable&);
 
-/// False, with the reason logged and the old file whole, if the level is unfit or the write failed.
-bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck check);
+/// False, with the reason logged and the old file whole, if the level is unfit or the write failed. Otherwise the log
+/// says the file name and `outcome`.
+bool WriteLevel(const std::string& path, const LevelSaveable& level, LevelCheck check, std::string_view outcome);
 /// Nothing, with the reason logged, if the file is missing, unreadable or unfit.
 std::optional<LevelSaveable> ReadLevel(const std::string& path, LevelCheck check);
 

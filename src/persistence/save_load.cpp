@@ -59,7 +59,7 @@ bool SaveLoad::SaveGame(std::string_view sv) const {
   save.SaveTime = fmt::format("{:%d/%m/%Y %H:%M:%S}", Application::LocalTime());
   save.ots_list = RecordLevelObjects();
   for (const Subject subject : kSubjects) subject(save, Transfer::Saving());
-  return WriteLevel(SavePath(sv), save, RequirePlayable);
+  return WriteLevel(SavePath(sv), save, RequirePlayable, "saved");
 }
 
 bool SaveLoad::LoadGame(std::string_view sv, bool dontShow) {
