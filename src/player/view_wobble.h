@@ -18,6 +18,8 @@ class Zoom : public Behaviour {
 
   /// For the rest of the level, acts as if the statue were this near. 0 does nothing.
   void FakeZoom(float dis);
+  /// Measures the statue again.
+  void EndFakeZoom() { zoom = false; }
 
   void Describe(Fields& fields) override;
 
