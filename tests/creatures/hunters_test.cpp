@@ -25,6 +25,8 @@ class HuntersTest : public PlayerTest {
       if (room->roomName == "room2" && !corridor_) corridor_ = &room->Owner();
     }
     Health::notarget = false;
+    // The plain corridor, without the tin boy's trap that one in ten of them has.
+    corridor_->GetComponent<LevelObject>()->EventState = kTrapGone;
     corridor_->SetActive(true);
     MovePlayer(0);
     Do("wait 1");
@@ -47,6 +49,8 @@ class HuntersTest : public PlayerTest {
     Do("wait 2");
     return door;
   }
+
+  static constexpr int kTrapGone = 1;
 
   Ref<GameObject> corridor_;
 };
