@@ -121,7 +121,7 @@ TEST_F(OneTimeRooms, OnlyAPlayerNearTheGhostEarnsItsAchievement) {
 /// The items that lie where the archive may leave them.
 std::multiset<std::string> FindsIn(const GameObject& archive) {
   std::multiset<std::string> finds;
-  for (const GameObject* marker : archive.Find("Finds")->Children()) {
+  for (const GameObject* marker : archive.Find("Event/Finds")->Children()) {
     for (const Ref<ItemScript>& item : FindComponents<ItemScript>(Inactive::kInclude)) {
       if (Distance(item->Position(), marker->Position()) < 0.01f) finds.insert(item->prefab);
     }
@@ -131,6 +131,8 @@ std::multiset<std::string> FindsIn(const GameObject& archive) {
 
 TEST_F(OneTimeRooms, TheArchiveIsFilledOnceAndARestoreKeepsWhatItFound) {
   room = FindWithTag("room1archive", Inactive::kInclude);
+  EXPECT_TRUE(FindsIn(*room).empty());
+  Resume("room1archive", {0, 0, -8});
   const auto finds = FindsIn(*room);
   EXPECT_EQ(Progress(), 1);
   EXPECT_GE(finds.size(), 5u);
@@ -178,21 +180,25 @@ TEST_F(OneTimeRooms, OneTunnelJunctionAtMostHasItsGuard) {
     std::vector<Vec3> shown;
     for (const Ref<GameObject>& junction : FindAllWithTag("room3tunnel", Inactive::kInclude)) {
       const bool has = junction->GetComponent<LevelObject>()->EventState == 1;
-      EXPECT_EQ(junction->Find("GuardSpot/Guard")->IsActiveSelf(), has);
+      EXPECT_EQ(junction->Find("Event/Guard")->IsActiveSelf(), has);
       if (has) shown.push_back(junction->Position());
     }
     return shown;
   };
+  // Those that draw for him and lose stay undecided. The first to win has him, and those after it give up.
+  float x = 1000;
+  for (const int decided : {1, 2}) {
+    do {
+      Visit("room3tunnel", {0, 0, -8}, 0, x += 100);
+    } while (Progress() == 0 && x < 5000);
+    EXPECT_EQ(Progress(), decided);
+  }
   const auto before = guarded();
   ASSERT_EQ(before.size(), 1u);
+
   Do("save");
   Do("load drive");
   Do("wait 0.5");
-  EXPECT_EQ(guarded(), before);
-
-  // Another that draws for him gives up.
-  for (float x = 1000; x == 1000 || (Progress() == 0 && x < 5000); x += 100) Visit("room3tunnel", {0, 0, -8}, 0, x);
-  EXPECT_EQ(Progress(), 2);
   EXPECT_EQ(guarded(), before);
 }
 
