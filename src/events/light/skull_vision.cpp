@@ -89,9 +89,14 @@ class room1123 : public Behaviour {
     start->Play();
     PutPlayerAt(*points.at(kHut));
     PlayMusic("1123");
-    AllowSaving(false);
+    reliving_ = true;
     if (EffectsAllowed()) Blur(kDreamBlur, true);
     StartLevelRoutine(Wake());
+  }
+
+  // Again and again, since arriving in the box of the place below allows it.
+  void Update() override {
+    if (reliving_) AllowSaving(false);
   }
 
   Routine Wake() {
@@ -126,6 +131,7 @@ class room1123 : public Behaviour {
       Health::instance->noBlurChange = false;
     }
     PutPlayerAt(*points.at(kReturn));
+    reliving_ = false;
     AllowSaving(true);
     GrantAchievement("1123");
     PlayerBody().SetEnabled(true);
@@ -140,6 +146,7 @@ class room1123 : public Behaviour {
   std::vector<Ref<BoxCollider>> triggers;
   Ref<AudioSource> gunShot;
   Ref<LevelObject> lo;
+  bool reliving_ = false;
 };
 
 /// One of the thresholds of the vision of 1123.
