@@ -14,8 +14,8 @@ constexpr float kEarshot = 5;  ///< For the achievement.
 
 }  // namespace
 
-/// The washrooms. A guard has shut himself in a stall of the southern one, and doesn't let the player in on his
-/// last minute; or he is gone already. Either way, something in the northern one plays its joke from then on.
+/// The washrooms. A guard has shut himself in a stall of the southern one, and ends it when he hears someone come in;
+/// or he has done so already. Either way, something in the northern one plays its joke from then on.
 class room2toilets : public PlayerTrigger {
  public:
   void Describe(Fields& fields) override {
