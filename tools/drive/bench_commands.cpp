@@ -4,8 +4,15 @@
 #include <numeric>
 
 #include "drive/command.h"
+#include "drive/pictures.h"
+#include "drive/room_stage.h"
+#include "platform/content/content.h"
+#include "platform/os/os.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
+#include "platform/scene/scene.h"
 
 namespace kessfall::drive {
 namespace {
@@ -66,7 +73,151 @@ Json SetScreen(Driver&, Arguments& arguments) {
   return {};
 }
 
-const Commands kCommands{{"bench", Bench}, {"screen", SetScreen}};
+/// The work of the process so far, on all its threads, and the memory that it holds.
+Json CpuTime(Driver&, Arguments& arguments) {
+  arguments.End();
+  return {{"cpuMs", 1000.0 * std::clock() / CLOCKS_PER_SEC}, {"residentMb", os::ResidentBytes() / 1e6}};
+}
+
+/// The bare scene that the rooms are measured against, since the machine's own speed varies from run to run: a tunnel
+/// of 150 light-mapped panels and 50,400 triangles, in one of the game's materials and light maps, seen from just
+/// outside its mouth, which fills the picture. All of it is in view and nearer than the fog's end.
+namespace bare {
+
+constexpr int kColumns = 12;  // quads across a panel
+constexpr int kRows = 14;
+constexpr int kPanelsAlong = 36;  // on each of the four sides
+constexpr int kEndColumns = 3;
+constexpr int kEndRows = 2;
+constexpr float kHalfWidth = 4.25f;
+constexpr float kHeight = 4.8f;
+constexpr float kNear = 0;
+constexpr float kFar = 10;
+const Vec3 kEye(0, kHeight / 2, -4.2f);
+constexpr float kTextureSize = 2.5f;  // units that a material's texture covers
+// Each panel takes its light from one small patch of the map, so that the light is smooth.
+const Vec2 kLightPatch(0.5f);
+constexpr float kLightPatchSize = 0.05f;
+
+Mesh Panel(const Vec3& origin, const Vec3& across, const Vec3& up, const Vec3& facing) {
+  Mesh mesh{.lightMap = "rooms/room2_light"};
+  for (int row = 0; row <= kRows; ++row) {
+    for (int column = 0; column <= kColumns; ++column) {
+      const Vec2 share(float(column) / kColumns, float(row) / kRows);
+      const Vec3 position = origin + across * share.x + up * share.y;
+      const Vec2 uv = share * Vec2(glm::length(across), glm::length(up)) / kTextureSize;
+      mesh.vertices.push_back(
+          {.position = position, .normal = facing, .uv = uv, .lightUv = kLightPatch + share * kLightPatchSize});
+      mesh.bounds.Include(position);
+    }
+  }
+  const bool turned = glm::dot(glm::cross(across, up), facing) < 0;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const uint32_t a = row * (kColumns + 1) + column, b = a + 1, c = a + kColumns + 2, d = a + kColumns + 1;
+      for (const auto& [x, y, z] : {std::array{a, b, c}, std::array{a, c, d}}) {
+        mesh.indices.insert(mesh.indices.end(), {x, turned ? z : y, turned ? y : z});
+      }
+    }
+  }
+  mesh.subMeshes.push_back({.material = "light_wall", .indexCount = static_cast<uint32_t>(mesh.indices.size())});
+  return mesh;
+}
+
+void Build(Driver& driver) {
+  LoadScene("Empty");
+  driver.Frame();
+  const Ref<GameObject> root = CreateObject("BareTunnel");
+  int count = 0;
+  const auto add = [&](const Vec3& origin, const Vec3& across, const Vec3& up, const Vec3& facing) {
+    const std::string name = fmt::format("barePanel{}", count++);
+    const Ref<GameObject> panel = CreateObject(name, root);
+    panel->AddComponent<MeshRenderer>()->mesh = Asset<Mesh>::Make(name, Panel(origin, across, up, facing));
+  };
+  const float length = (kFar - kNear) / kPanelsAlong;
+  for (int i = 0; i < kPanelsAlong; ++i) {
+    const float z = kNear + i * length;
+    const Vec3 along(0, 0, length), across(2 * kHalfWidth, 0, 0), up(0, kHeight, 0);
+    add({-kHalfWidth, 0, z}, across, along, kUp);
+    add({-kHalfWidth, kHeight, z}, across, along, -kUp);
+    add({-kHalfWidth, 0, z}, along, up, kRight);
+    add({kHalfWidth, 0, z}, along, up, -kRight);
+  }
+  const Vec3 across(2 * kHalfWidth / kEndColumns, 0, 0), up(0, kHeight / kEndRows, 0);
+  for (int column = 0; column < kEndColumns; ++column) {
+    for (int row = 0; row < kEndRows; ++row) {
+      add(Vec3(-kHalfWidth, 0, kFar) + across * float(column) + up * float(row), across, up, -kForward);
+    }
+  }
+  const Ref<GameObject> eye = CreateObject("Eye", root);
+  eye->SetPose(kEye, Quat());
+  eye->AddComponent<Camera>();
+}
+
+}  // namespace bare
+
+struct Drawing {
+  std::vector<double> times;
+  DrawCounts most;
+};
+
+void DrawTimes(Display& display, int frames, Drawing& drawing) {
+  display.Prepare();
+  display.Draw();  // the first frame of a view fills the caches that later frames find full
+  display.Finish();
+  for (int frame = 0; frame < frames; ++frame) {
+    DrawCounts counts;
+    drawing.times.push_back(Milliseconds([&] {
+      counts = display.Draw();
+      display.Finish();
+    }));
+    drawing.most = {std::max(drawing.most.drawCalls, counts.drawCalls),
+                    std::max(drawing.most.triangles, counts.triangles)};
+  }
+}
+
+Json DrawingJson(const Drawing& drawing) {
+  Json answer = Summary(drawing.times);
+  answer["drawCalls"] = drawing.most.drawCalls;
+  answer["triangles"] = drawing.most.triangles;
+  return answer;
+}
+
+/// "FRAMES [FILE]": draws the bare scene, and every room from each of its author's views at eye level, FRAMES times
+/// each, with the screen's present settings. The rooms come slowest first. FILE gets a picture of the bare scene.
+Json BenchRooms(Driver& driver, Arguments& arguments) {
+  const int frames = RoundToInt(arguments.Number("a number of frames"));
+  const std::string picture = arguments.AtEnd() ? "" : arguments.Rest("a file");
+  if (frames < 1) throw std::runtime_error("that is less than one frame");
+  Display& display = NeedDisplay(driver);
+
+  Drawing bareDrawing;
+  bare::Build(driver);
+  DrawTimes(display, frames, bareDrawing);
+  if (!picture.empty()) SavePicture(display.ReadPixels(), picture);
+  const Json bareJson = DrawingJson(bareDrawing);
+
+  Json rooms = Json::array();
+  for (const std::string& room : Content::Names<bake::RoomViews>()) {
+    const Ref<GameObject> object = StageRoom(room, driver);
+    Drawing drawing;
+    for (const bake::RoomViews::View& view : Content::Get<bake::RoomViews>(room)->views) {
+      if (view.planWidth > 0) continue;
+      Camera& camera = AimCamera(*object, view);
+      DrawTimes(display, frames, drawing);
+      camera.Owner().SetActive(false);
+    }
+    Json entry{{"room", room}, {"outdoors", IsOutdoors()}};
+    entry.update(DrawingJson(drawing));
+    entry["ratio"] = std::round(100 * entry["mean"].get<double>() / bareJson["mean"].get<double>()) / 100;
+    rooms.push_back(entry);
+    object->SetActive(false);
+  }
+  std::sort(rooms.begin(), rooms.end(), [](const Json& a, const Json& b) { return a["mean"] > b["mean"]; });
+  return {{"bare", bareJson}, {"rooms", rooms}};
+}
+
+const Commands kCommands{{"bench", Bench}, {"screen", SetScreen}, {"cputime", CpuTime}, {"benchrooms", BenchRooms}};
 
 }  // namespace
 }  // namespace kessfall::drive

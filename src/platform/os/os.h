@@ -1,6 +1,7 @@
 // Everything that depends on the operating system and that SDL doesn't cover. A port replaces os.cpp.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -22,5 +23,8 @@ void SetSystemUiVisibility(int flags);
 
 /// Called once at start.
 void TuneAllocator();
+
+/// The memory that the process holds now, in bytes; 0 where the system doesn't say.
+size_t ResidentBytes();
 
 }  // namespace kessfall::os

@@ -1,0 +1,89 @@
+#include "drive/room_stage.h"
+
+#include <algorithm>
+
+#include "creatures/way_point.h"
+#include "facility/tags.h"
+#include "platform/navigation/navigation.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+
+namespace kessfall::drive {
+namespace {
+
+using bake::RoomViews;
+
+/// A plan is a view from so far above that it has hardly any perspective.
+constexpr float kPlanDistance = 150;
+constexpr float kPlanDepth = 16;
+constexpr Color kPlanAmbient = Color::Bytes(95, 95, 95);
+
+bool IsDoorMarker(const GameObject* object) {
+  return object->HasTag(tags::kDoor1Spawn) || object->HasTag(tags::kDoor2Spawn);
+}
+
+void HangDoors(GameObject& room) {
+  for (GameObject* marker : room.Children()) {
+    if (!IsDoorMarker(marker)) continue;
+    const auto door = Content::Get<Template>(marker->HasTag(tags::kDoor1Spawn) ? "Door1" : "Door2");
+    Instantiate(door, marker->Position(), marker->Rotation(), marker);
+  }
+}
+
+void AimAtPlan(Camera& camera, const RoomViews::View& view) {
+  camera.Owner().SetPose(view.position + kUp * kPlanDistance, Euler(90, 0, 0));
+  camera.fieldOfView = 2 * glm::degrees(std::atan(view.planWidth / 2 / kPlanDistance));
+  camera.nearClip = kPlanDistance;
+  camera.farClip = kPlanDistance + kPlanDepth;
+  const Ref<Atmosphere> clear = camera.Owner().AddComponent<Atmosphere>();
+  clear->fog = false;
+  clear->ambient = kPlanAmbient;
+}
+
+void AimAtEyeLevel(Camera& camera, const RoomViews::View& view) {
+  camera.Owner().SetPose(view.position, LookRotation(view.target - view.position));
+  // A place with an atmosphere of its own is seen as far as that allows.
+  const Atmosphere& atmosphere = Atmosphere::Current();
+  camera.farClip *= atmosphere.fogEnd / Atmosphere().fogEnd;
+  if (IsOutdoors()) camera.background = Background::kSky;
+}
+
+}  // namespace
+
+Ref<GameObject> StageRoom(const std::string& room, Driver& driver) {
+  LoadScene("Empty");
+  driver.Frame();
+  const Ref<GameObject> object = Instantiate(Content::Get<Template>(room), Vec3(0));
+  object->SetActive(true);
+  HangDoors(*object);
+  return object;
+}
+
+Camera& AimCamera(GameObject& parent, const RoomViews::View& view) {
+  const Ref<GameObject> eye = CreateObject("Eye", Ref<GameObject>(&parent));
+  Camera& camera = *eye->AddComponent<Camera>();
+  (view.planWidth > 0 ? AimAtPlan : AimAtEyeLevel)(camera, view);
+  return camera;
+}
+
+std::vector<std::string> Unreachable(const GameObject& room) {
+  constexpr float kNearEnough = 1.2f;
+  std::vector<std::string> names;
+  const auto entrance = std::ranges::find_if(room.Children(), IsDoorMarker);
+  if (entrance == room.Children().end()) return names;
+  Navigation::Build();
+  for (const GameObject* goal : room.Children()) {
+    if (!IsDoorMarker(goal) && !goal->HasTag(tags::kStatuePoint) && !goal->GetComponent<NTFWayPoint>()) continue;
+    const NavPath path =
+        Navigation::FindPath((*entrance)->Position(), goal->Position(), Navigation::Obstacles::kIgnore);
+    if (path.status != PathStatus::kComplete || Distance(path.corners.back(), goal->Position()) > kNearEnough) {
+      names.push_back(goal->Name());
+    }
+  }
+  return names;
+}
+
+bool IsOutdoors() { return Atmosphere::Current().fogColor != kBlack; }
+
+}  // namespace kessfall::drive
