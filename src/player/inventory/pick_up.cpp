@@ -106,7 +106,9 @@ void Inventory::Take(ItemScript& itm) {
 
   CellScript& cell = **free;
   cell.Hold(CarriedItem::Like(itm));
-  cell.clipboardItems = ClipboardEntries(itm.GetComponent<LevelObject>()->RoomID, ClipboardCapacity(itm.prefab));
+  // An item that a scene offers for a moment is no level object, and holds nothing.
+  const Ref<LevelObject> identity = itm.GetComponent<LevelObject>();
+  cell.clipboardItems = ClipboardEntries(identity ? identity->RoomID : "", ClipboardCapacity(itm.prefab));
   if (const Ref<Cup> cup = itm.GetComponent<Cup>()) cell.SetCup(cup->cup, cup->cupused);
   itm.canuse = false;
   Destroy(itm.Owner());
