@@ -1,8 +1,11 @@
 #include "devices/fitted_test.h"
+#include "facility/level_object.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "player/blink.h"
+#include "player/forced_look.h"
+#include "player/screen_brightness.h"
 
 namespace kessfall {
 namespace {
@@ -110,6 +113,102 @@ TEST_F(PitTest, AFigureWatchesForItsDrawingOnlyWhileThePlayerIsThere) {
   EXPECT_TRUE(Figure(0).IsActive());
   GoTo(0);
   EXPECT_FALSE(Figure(0).IsActive());
+}
+
+class CoffinTest : public FittedTest {
+ protected:
+  /// Onto this point of the room's floor, with the view on the coffin.
+  void StandAt(const Vec3& floor) {
+    if (!room) Enter("coffin", floor);
+    PlayerObject().SetPosition(room->TransformPoint(floor + kUp * 1.45f));
+    walker.LookAt(Coffin().Position());
+    Do("wait 0.5");
+  }
+
+  int Progress() const { return room->GetComponent<LevelObject>()->EventState; }
+  GameObject& Coffin() const { return *room->Find("CoffinSpot"); }
+  GameObject& Guard() const { return *room->Find("Guard"); }
+  std::string Saying() const {
+    const AudioSource& voice = *Guard().GetComponent<AudioSource>();
+    return voice.IsPlaying() ? voice.Clip().Name() : "";
+  }
+  static LookAtSomePoint& Look() { return *PlayerObject().GetComponentInChildren<LookAtSomePoint>(); }
+  static float Brightness() { return PlayerObject().GetComponentInChildren<ScreenBrightness>()->brightness; }
+  bool Stares() const { return Look().toLook == &Coffin(); }
+
+  static constexpr Vec3 kStairHead{0, 0, -3}, kStairFoot{0, -3.6f, 3.5f}, kWatchRoom{0, 0, -5.5f};
+};
+
+TEST_F(CoffinTest, TheGuardTalksWhenThePlayerComesDownAndFallsWhenHeGoesBack) {
+  StandAt(kStairHead);
+  Do("wait 3");
+  EXPECT_EQ(Saying(), "");
+
+  StandAt(kStairFoot);
+  EXPECT_TRUE(Saying().starts_with("SFX/Room/895Chamber/GuardIdle")) << Saying();
+  Do("wait 9");
+  StandAt(kStairFoot);
+  EXPECT_EQ(Saying(), "") << "he talks once";
+  EXPECT_EQ(Progress(), 0);
+
+  StandAt(kStairHead);
+  EXPECT_EQ(Progress(), 1);
+  Do("wait 1");
+  EXPECT_LT(Distance(Guard().Position(), room->Find("GuardSpotFloor")->Position()), 0.2f);
+  EXPECT_EQ(Saying(), "SFX/Room/895Chamber/GuardRadio");
+}
+
+TEST_F(CoffinTest, ARestoreDropsAFallenGuardAgainWithHisRadio) {
+  StandAt(kStairFoot);
+  StandAt(kStairHead);
+  ASSERT_EQ(Progress(), 1);
+  StandAt(kWatchRoom);
+  Do("save");
+  Do("load drive");
+  Health::notarget = true;
+  Do("wait 1");
+  room = FindWithTag("coffin");
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_LT(Distance(Guard().Position(), room->Find("GuardSpotFloor")->Position()), 0.2f);
+  EXPECT_EQ(Saying(), "SFX/Room/895Chamber/GuardRadio");
+  StandAt(kStairFoot);
+  EXPECT_EQ(Saying(), "SFX/Room/895Chamber/GuardRadio") << "the dead don't talk";
+}
+
+TEST_F(CoffinTest, OnlyNightVisionLetsTheCoffinHoldTheView) {
+  StandAt(kStairFoot);
+  Do("wait 2");
+  EXPECT_FALSE(Stares());
+
+  Use(Give("nvgoggles"));
+  const float bright = Brightness();
+  StandAt(kStairFoot);
+  EXPECT_TRUE(Stares());
+  Do("wait 4");
+  EXPECT_LT(Brightness(), bright);
+  // Eight seconds, as the clock skips a second at each of the two sounds.
+  Do("wait 3");
+  EXPECT_TRUE(Stares());
+  Do("wait 1.5");
+  EXPECT_FALSE(Stares());
+  EXPECT_FLOAT_EQ(Brightness(), bright);
+  Do("wait 7");
+  EXPECT_FALSE(Stares()) << "it rests for 8 s";
+  Do("wait 1.5");
+  EXPECT_TRUE(Stares());
+}
+
+TEST_F(CoffinTest, AStareEndsWhenTheRoomIsSwitchedOff) {
+  Use(Give("nvgoggles"));
+  const float bright = Brightness();
+  StandAt(kStairFoot);
+  Do("wait 6");
+  ASSERT_TRUE(Stares());
+  room->SetActive(false);
+  Do("wait 0.5");
+  EXPECT_FALSE(Stares());
+  EXPECT_FLOAT_EQ(Brightness(), bright);
+  EXPECT_EQ(FindObject("ZRN895Images", Inactive::kInclude)->GetComponent<Image>()->color.a, 0);
 }
 
 }  // namespace

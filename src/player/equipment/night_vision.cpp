@@ -15,7 +15,6 @@ namespace kessfall {
 namespace {
 
 constexpr float kDrainSeconds = 2;
-constexpr float kGain = 2;
 constexpr float kSightWithGoggles = 40;
 constexpr float kSightWithout = 20;
 constexpr char kFogReason[] = "nvgoggles";
@@ -31,7 +30,8 @@ void SetView(bool amplified, Color tint) {
   // Under the sky the view is longer than goggles could make it.
   if (camera->farClip <= kSightWithGoggles) camera->farClip = amplified ? kSightWithGoggles : kSightWithout;
   const float brightness = Settings::instance ? Settings::instance->brightnessValue : 1;
-  player.GetComponentInChildren<ScreenBrightness>()->brightness = amplified ? brightness * kGain : brightness;
+  player.GetComponentInChildren<ScreenBrightness>()->brightness =
+      amplified ? brightness * NightVision::kBrightnessGain : brightness;
   amplified ? PlayerFog::Add(kFogReason) : PlayerFog::Remove(kFogReason);
 
   for (const Ref<ZRN966AI>& creature : FindComponents<ZRN966AI>(Inactive::kInclude)) {

@@ -8,6 +8,9 @@ namespace kessfall {
 /// Sight through goggles: a brighter, tinted picture without fog, for as long as their battery lasts.
 class NightVision : public Behaviour {
  public:
+  /// How much brighter the goggles make the view than the settings have it.
+  static constexpr float kBrightnessGain = 2;
+
   struct Model {
     Color color = kWhite;
     bool needsCharge = false;
