@@ -13,6 +13,7 @@
 #include "player/equipment/equipment.h"
 #include "player/equipment/night_vision.h"
 #include "player/forced_look.h"
+#include "player/health.h"
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/screen_brightness.h"
@@ -75,6 +76,8 @@ void room895coffin::Start() {
 }
 
 void room895coffin::miniUpdate() {
+  // Rooms start while the level is generated, before there is a player.
+  if (!Health::instance) return;
   if (!player) {
     player = &PlayerObject();
     brightness = player->GetComponentInChildren<ScreenBrightness>();

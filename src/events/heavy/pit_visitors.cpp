@@ -21,6 +21,10 @@ constexpr std::string_view kDrawingPrefix = "1048_";
 constexpr float kWatchPeriod = 0.2f;
 constexpr float kBlackoutSeconds = 0.2f;
 
+/// The visitors come by a stream of their own: a pit's joke should not change what a shared seed has in store for the
+/// rest of the game, and the pits start while the level is generated.
+RandomStream& Chance() { return Random::Cosmetic(); }
+
 /// A page's id: its picture's name after "documents/".
 std::string_view PageId(const Asset<Texture>& page) {
   const std::string_view name = page.Name();
@@ -61,21 +65,21 @@ class room3pit : public PlayerTrigger {
  private:
   void Start() override {
     duck->GetComponent<AudioSource>()->SetClip(SoundContainer::GetClip(kSaxophone));
-    if (Random::Range(0, kLots) < kFigureLots) ShowFigure();
+    if (Chance().Range(0, kLots) < kFigureLots) ShowFigure();
   }
 
   void OnPlayerEnter() override {
     if (zrn1048->IsActive()) {
       zrn1048->GetComponent<Animator>()->CrossFade(kWave, kWaveFadeSeconds);
-      WatchPaper();
+      OfferDrawing();
     } else if (!duck->IsActive()) {
-      const int lot = Random::Range(0, kLots);
+      const int lot = Chance().Range(0, kLots);
       if (lot < kFigureLots) {
-        ShowFigure();
+        if (ShowFigure()) OfferDrawing();
       } else if (lot < kDuckLots) {
         ShowDuck();
       }
-    } else if (Random::Range(0, kEncoreLots) == kEncoreLot) {
+    } else if (Chance().Range(0, kEncoreLots) == kEncoreLot) {
       PlayDuckSound();
     }
   }
@@ -85,35 +89,41 @@ class room3pit : public PlayerTrigger {
   }
 
   /// Unless another pit has it already.
-  void ShowFigure() {
-    if (AnotherPitShows(&room3pit::zrn1048)) return;
+  bool ShowFigure() {
+    if (AnotherPitShows(&room3pit::zrn1048)) return false;
     std::vector<Asset<Texture>> drawings;
     for (const Asset<Texture>& page : ItemsStatus::instance->documents) {
       if (PageId(page).starts_with(kDrawingPrefix)) drawings.push_back(page);
     }
     const Asset<Texture> drawing =
-        drawings.at(static_cast<size_t>(Random::Range(0, static_cast<int>(drawings.size()))));
+        drawings.at(static_cast<size_t>(Chance().Range(0, static_cast<int>(drawings.size()))));
     zrn1048paper->texture = drawing;
     zrn1048->SetActive(true);
+    offered_ = false;
+    return true;
+  }
 
-    // What is taken is the drawing that the figure holds up, so the item itself doesn't show.
-    const Ref<GameObject> item = Instantiate(ResourcesManager::instance->GetObject(PageId(drawing)), paper);
-    item->Find("Model")->SetActive(false);
-    Destroy(item->GetComponent<LevelObject>());
-    itemObject = item->GetComponent<ItemScript>();
-    WatchPaper();
+  /// Makes the drawing that the figure holds up something to take, and watches for that. The item is made only when
+  /// the player is there, so that a level has as many objects however its pits have drawn.
+  void OfferDrawing() {
+    if (!std::exchange(offered_, true)) {
+      const Ref<GameObject> item =
+          Instantiate(ResourcesManager::instance->GetObject(PageId(zrn1048paper->texture)), paper);
+      // The figure shows it already.
+      item->Find("Model")->SetActive(false);
+      // A pit's visitors are drawn afresh after a restore, so nothing of them is saved.
+      Destroy(item->GetComponent<LevelObject>());
+      itemObject = item->GetComponent<ItemScript>();
+    }
+    CancelInvoke(&room3pit::WaitUntilPaperPickup);
+    InvokeRepeating(&room3pit::WaitUntilPaperPickup, kWatchPeriod, kWatchPeriod);
   }
 
   void ShowDuck() {
     if (AnotherPitShows(&room3pit::duck)) return;
     duck->SetActive(true);
-    Invoke(&room3pit::RemoveDuck, static_cast<float>(Random::Range(kShortestDuckStay, kLongestDuckStay + 1)));
-    Invoke(&room3pit::PlayDuckSound, static_cast<float>(Random::Range(kShortestDuckWait, kLongestDuckWait + 1)));
-  }
-
-  void WatchPaper() {
-    CancelInvoke(&room3pit::WaitUntilPaperPickup);
-    InvokeRepeating(&room3pit::WaitUntilPaperPickup, kWatchPeriod, kWatchPeriod);
+    Invoke(&room3pit::RemoveDuck, static_cast<float>(Chance().Range(kShortestDuckStay, kLongestDuckStay + 1)));
+    Invoke(&room3pit::PlayDuckSound, static_cast<float>(Chance().Range(kShortestDuckWait, kLongestDuckWait + 1)));
   }
 
   /// Among the pits that are switched on.
@@ -128,6 +138,7 @@ class room3pit : public PlayerTrigger {
   Ref<GameObject> zrn1048, duck;
   Ref<GameObject> paper;       ///< Where the drawing can be taken.
   Ref<ItemScript> itemObject;  ///< The drawing on offer.
+  bool offered_ = false;       ///< Since the figure came; once it has, a drawing that is gone has been taken.
 };
 
 KESSFALL_COMPONENT(room3pit);
