@@ -186,6 +186,20 @@ TEST_F(ShadowShow, TheShowWaitsWhileTheRoomIsOff) {
   EXPECT_EQ(Progress(), 4);
 }
 
+TEST_F(ShadowShow, TheStageDoorStirsOnlyOnceAShapeIsOnTheScreen) {
+  for (const int progress : {4, 8}) {
+    SCOPED_TRACE(progress);
+    Visit(progress);
+    const DoorScript& door = *room->Find("StageDoor")->GetComponent<DoorScript>();
+    int stirs = 0;
+    for (bool was = door.opened; Progress() == progress && stirs < 2; Do("wait 0.5")) {
+      stirs += door.opened != std::exchange(was, door.opened);
+    }
+    EXPECT_EQ(stirs > 0, progress == 8);
+    Destroy(room);
+  }
+}
+
 TEST_F(ShadowShow, SteppingOntoTheStageBringsTheShapesOutAndTheDarkKills) {
   for (const int progress : {0, 5, 12}) {
     SCOPED_TRACE(progress);
