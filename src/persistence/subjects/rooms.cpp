@@ -5,6 +5,7 @@
 #include "events/heavy/infection_chamber.h"
 #include "events/heavy/lure_chamber.h"
 #include "events/heavy/mask_chamber.h"
+#include "events/heavy/ward_049.h"
 #include "events/heavy/warhead_room.h"
 #include "facility/level_hub.h"
 #include "persistence/subjects/subjects.h"
@@ -52,6 +53,19 @@ void KeepMaskChamber(LevelSaveable& save, Transfer keep) {
   keep(save.zrn035_walk2, chamber->walk2);
 }
 
+void KeepWard(LevelSaveable& save, Transfer keep) {
+  const Ref<room049> ward = FindComponent<room049>(Inactive::kInclude);
+  if (!ward) return;
+  keep(save.zrn049_first, ward->first);
+  if (keep.IsRestoring()) {
+    ward->setLevers(save.zrn049_generator, save.zrn049_elevators);
+  } else {
+    keep(save.zrn049_generator, ward->generatorsEnabled);
+    keep(save.zrn049_elevators, ward->elevatorsPowerEnabled);
+  }
+  keep(save.zrn049_spawned, ward->zrn049Spawned);
+}
+
 void KeepWarheadRoom(LevelSaveable& save, Transfer keep) {
   const Ref<room2nuclear> room = FindComponent<room2nuclear>(Inactive::kInclude);
   if (!room) return;
@@ -69,6 +83,7 @@ void KeepRooms(LevelSaveable& save, Transfer keep) {
   KeepInfectionChamber(save, keep);
   KeepLureChamber(save, keep);
   KeepMaskChamber(save, keep);
+  KeepWard(save, keep);
   KeepWarheadRoom(save, keep);
   if (!keep.IsRestoring()) return;
   ResumeInForest();
