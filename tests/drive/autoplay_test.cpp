@@ -10,7 +10,7 @@ class Autoplay : public ScenarioTest, public testing::WithParamInterface<int> {}
 TEST_P(Autoplay, ReachesTheEnding) {
   // Ending 4 lies in wait by a draw, and only while the statue is still loose, so it may take a few games.
   for (const char* seed :
-       {"7z4hs", "ac507za", "NO", "dorgo", "yorgufdn", "HALVO", "B", "CRUNCH", "die", "NIL", "d9341"}) {
+       {"7z4hs", "ac507za", "NO", "dorgo", "yorgufdn", "HALVO", "B", "CRUNCH", "die", "NIL", "d9341", "0aii"}) {
     Restart();
     Do("new {}", seed);
     Do("console godmode");

@@ -293,7 +293,7 @@ TEST_F(Ward049, ACatchDownHereIsHandedToTheSquadWhoEndIt) {
   Do("wait 3");
   EXPECT_LT(Distance(PlayerObject().Position(), room->Find("Ward/CapturePlayerSpot")->Position()), 2);
   EXPECT_FALSE(Body().IsDead());
-  Do("wait 12");
+  Do("wait 20");
   EXPECT_TRUE(Body().IsDead());
 }
 

@@ -43,7 +43,7 @@ constexpr float kBlackScreenSeconds = 3;
 constexpr float kStandingSeconds = 5;
 constexpr float kFiringSeconds = 2;
 /// After which a player whom the squad hasn't hit is dead all the same.
-constexpr float kLongestVolley = 8;
+constexpr float kLongestVolley = 15;
 const Vec3 kStandingHeight{0, 1.5f, 0};
 constexpr float kPushPerFrame = 0.55f;
 

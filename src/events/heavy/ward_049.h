@@ -22,6 +22,11 @@ class room049 : public PlayerTrigger {
   bool elevatorsPowerEnabled = false;
   bool zrn049Spawned = false;  ///< It has come down.
 
+  std::vector<Ref<DoorScript>> doors;          ///< Those that the generator works.
+  std::vector<Ref<DoorScript>> elevatorDoors;  ///< On the ward's side.
+  Ref<Lever> elevatorsPowerLever;              ///< On while down.
+  Ref<Lever> generatorLever;                   ///< On while up.
+
   /// After either lever has been thrown.
   void useLever();
   /// Puts the levers and the lights as a saved game had them.
@@ -50,10 +55,6 @@ class room049 : public PlayerTrigger {
   bool RoomLightsAreOn() const;
   Routine HandOver();
 
-  std::vector<Ref<DoorScript>> doors;
-  std::vector<Ref<DoorScript>> elevatorDoors;  ///< On the ward's side.
-  Ref<Lever> elevatorsPowerLever;              ///< On while down.
-  Ref<Lever> generatorLever;                   ///< On while up.
   Ref<GameObject> generatorSource;
   Ref<GameObject> Lights;  ///< The ward's lamps.
   Ref<LightDimmer> tint;   ///< What the lamps leave of the ward's baked light.

@@ -4,6 +4,7 @@
 #include "devices/lever.h"
 #include "events/heavy/computer_room.h"
 #include "events/heavy/infection_chamber.h"
+#include "events/heavy/ward_049.h"
 #include "events/light/surveillance_room.h"
 #include "platform/scene/scene.h"
 #include "player/inventory/world_item.h"
@@ -48,6 +49,20 @@ void AddComputerErrand(std::vector<Errand>& errands, const Means& means) {
   }
 }
 
+/// The ward below 049's chamber is shut in the dark from the first visit until both its levers are on.
+void AddWardErrands(std::vector<Errand>& errands, const Means& means) {
+  const auto ward = FindComponent<room049>(Inactive::kInclude);
+  if (!ward || !ward->first) return;
+  if (!means.wardGenerator) {
+    errands.push_back(
+        Gaining(PullErrand("start the ward's generator", ward->generatorLever->Owner()), &Means::wardGenerator));
+  }
+  if (!means.wardElevators) {
+    errands.push_back(
+        Gaining(PullErrand("power the ward's elevators", ward->elevatorsPowerLever->Owner()), &Means::wardElevators));
+  }
+}
+
 }  // namespace
 
 Errand PullErrand(std::string what, GameObject& lever) {
@@ -65,6 +80,7 @@ std::vector<Errand> OpeningErrands(const Means& means) {
         Gaining(PullErrand("seal the infection chamber", chamber->zrn008lever->Owner()), &Means::chamberSealed));
   }
   AddComputerErrand(errands, means);
+  AddWardErrands(errands, means);
   return errands;
 }
 

@@ -6,6 +6,7 @@
 #include "devices/door_button.h"
 #include "events/heavy/computer_room.h"
 #include "events/heavy/infection_chamber.h"
+#include "events/heavy/ward_049.h"
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
 #include "platform/scene/scene.h"
@@ -28,8 +29,16 @@ bool HasLiveButton(const DoorScript& door) {
                              [](const auto& button) { return !!button->door; });
 }
 
+bool Among(const std::vector<Ref<DoorScript>>& doors, const DoorScript& door) {
+  return std::ranges::any_of(doors, [&](const auto& each) { return each.Get() == &door; });
+}
+
 bool ButtonsWork(const DoorScript& door, const Means& means) {
   if (door.Name() == "GateAContDoor" || door.Name() == "GateBContDoor") return means.gatesFreed || HasLiveButton(door);
+  if (const auto ward = FindComponent<room049>(Inactive::kInclude); ward && ward->first) {
+    if (Among(ward->doors, door)) return means.wardGenerator;
+    if (Among(ward->elevatorDoors, door)) return means.wardGenerator && means.wardElevators;
+  }
   const auto computer = FindComponent<room079>(Inactive::kInclude);
   if (computer && computer->door.Get() == &door) return means.doorControlOff || means.computerMet;
   return HasLiveButton(door);
@@ -49,6 +58,10 @@ Means Means::Now() {
   if (const auto computer = FindComponent<room079>(Inactive::kInclude)) {
     means.computerMet = computer->lo->EventState >= kComputerSpeaks;
     means.gatesFreed = computer->lo->EventState >= kGatesLinked;
+  }
+  if (const auto ward = FindComponent<room049>(Inactive::kInclude)) {
+    means.wardGenerator = ward->generatorsEnabled;
+    means.wardElevators = ward->elevatorsPowerEnabled;
   }
   return means;
 }

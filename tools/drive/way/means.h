@@ -18,6 +18,8 @@ struct Means {
   bool doorControlOff = false;
   bool computerMet = false;
   bool gatesFreed = false;
+  bool wardGenerator = false;  ///< The generator below 049's chamber runs, which brings its doors back.
+  bool wardElevators = false;  ///< And its elevators have power, which with the generator brings theirs back.
 
   /// As things stand in the running level.
   static Means Now();
