@@ -25,6 +25,7 @@ constexpr double kPatienceSeconds = 4;
 constexpr double kLongestRideSeconds = 20;
 constexpr double kSettleSeconds = 0.3;
 constexpr double kDoorSeconds = 1.6;
+constexpr int kPressesForACab = 5;
 
 /// The one outside the cab, or inside it.
 testhand& ElevatorButton(const DoorScript& door, bool outside) {
@@ -94,8 +95,12 @@ void Pilot::Ride(DoorScript& door) {
     awaitTheCab();
   }
   walker_.WalkTo((elevator->door1 == door ? elevator->point1 : elevator->point2)->Position());
-  Presenting(door, [&] { walker_.Press(ElevatorButton(door, false)); });
-  if (!elevator->IsTravelling()) throw std::runtime_error("the elevator does not move");
+  // A door that a soldier has opened won't call the cab until it has shut by itself again.
+  for (int press = 0; !elevator->IsTravelling(); ++press) {
+    if (press == kPressesForACab) throw std::runtime_error("the elevator does not move");
+    if (press > 0) driver_.Wait(kPatienceSeconds);
+    Presenting(door, [&] { walker_.Press(ElevatorButton(door, false)); });
+  }
   awaitTheCab();
 }
 
