@@ -8,6 +8,7 @@
 #include "devices/lever.h"
 #include "events/heavy/mask_chamber.h"
 #include "events/heavy/ward_049.h"
+#include "events/kit/prop_animators.h"
 #include "facility/level_object.h"
 #include "interface/achievements.h"
 #include "persistence/save_load.h"
@@ -218,6 +219,11 @@ TEST_F(Ward049, GoesDarkAtTheFirstVisitAndTheDeadGetUpAtTheFirstPull) {
   EXPECT_GT(Light(), 0.99f);
   EXPECT_TRUE(room->Find("Ward/Lamps")->IsActive());
 
+  // Coming back with only the generator on gives the elevators their buttons until the next pull.
+  Enter("start", {0, 0, -1});
+  Enter("room049", kGallery);
+  EXPECT_TRUE(Works("WestElevator/Stop2/Door"));
+  EXPECT_TRUE(room->Find("Ward/Lamps/Lamp3")->GetComponent<LightFlares>()->IsEnabled());
   Elevators().Use();
   EXPECT_TRUE(Works("WestElevator/Stop2/Door"));
   Generator().Use();
