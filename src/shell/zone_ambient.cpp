@@ -1,5 +1,7 @@
 #include "shell/zone_ambient.h"
 
+#include <utility>
+
 #include "platform/content/content.h"
 
 namespace kessfall {
@@ -17,15 +19,31 @@ void ZoneAmbient::Describe(Fields& fields) {
   fields.Optional("ez", ez);
   fields.Required("audios", audios);
   fields.Optional("audio2", audio2);
+  fields.State("ToZoneplayed1", ToZoneplayed1);
+  fields.State("ToZoneplayed2", ToZoneplayed2);
   fields.State("played", played);
 }
 
 void ZoneAmbient::Update() {
-  if (played || !(lcz || hcz || ez)) return;
-  played = true;
-  if (!lcz && audio2) audio2->PlayOneShot(hcz ? ToZone2 : ToZone3);
-  audios->loop = true;
-  audios->Play(lcz ? Zone1 : hcz ? Zone2 : Zone3);
+  if (played) return;
+  const auto enter = [this](bool& entered, const Asset<AudioClip>& sound) {
+    if (std::exchange(entered, true) || !audio2 || !sound) return;
+    audio2->PlayOneShot(sound);
+  };
+  const auto loop = [this](const Asset<AudioClip>& clip) {
+    audios->loop = true;
+    audios->Play(clip);
+    played = true;
+  };
+  if (lcz) {
+    loop(Zone1);
+  } else if (hcz) {
+    enter(ToZoneplayed1, ToZone2);
+    loop(Zone2);
+  } else if (ez) {
+    enter(ToZoneplayed2, ToZone3);
+    loop(Zone3);
+  }
 }
 
 }  // namespace kessfall

@@ -5,7 +5,8 @@
 
 namespace kessfall {
 
-/// Loops the ambience of one zone, beginning with that zone's entry sound.
+/// Loops the ambience of one zone, beginning with that zone's entry sound. Each room has one, so that the hum of the
+/// rooms near the player swells and changes at a checkpoint.
 class ZoneAmbient : public Behaviour {
  public:
   Asset<AudioClip> Zone1, Zone2, Zone3;
@@ -19,7 +20,9 @@ class ZoneAmbient : public Behaviour {
  private:
   void Update() override;
 
-  bool played = false;
+  bool ToZoneplayed1 = false;  ///< The heavy zone's entry sound has been played.
+  bool ToZoneplayed2 = false;  ///< The entrance zone's.
+  bool played = false;         ///< The loop has begun; after that, nothing more happens.
 };
 
 }  // namespace kessfall
