@@ -147,12 +147,19 @@ void DoorScript::Force(bool wantOpen) {
 
 void DoorScript::OpenNTF() {
   ntf = opened = true;
-  UpdateDoorState(false);
+  OpenForSomeoneElse();
 }
 
 void DoorScript::Open049() {
   zrn049 = opened = true;
-  UpdateDoorState(false);
+  OpenForSomeoneElse();
+}
+
+void DoorScript::OpenForSomeoneElse() {
+  if (en) return UpdateDoorState(false);
+  // Still moving: the leaf follows by itself, but nothing else would ever close it and free its cab.
+  miniFix();
+  StartClosing();
 }
 
 void DoorScript::UpdateDoorState(bool zrn173opens) {

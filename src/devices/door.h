@@ -73,6 +73,7 @@ class DoorScript : public Behaviour {
   void OnDisable() override;
   void Start() override;
   void FitOut();
+  void OpenForSomeoneElse();
 
   // door_access.cpp
   bool ScannerAdmits();

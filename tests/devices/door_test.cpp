@@ -177,6 +177,21 @@ TEST_F(DoorTest, SwitchedOffWhileMovingItComesBackInPlaceWorkingAndStillCloses) 
   EXPECT_FALSE(door.opened || door.ntf);
 }
 
+TEST_F(DoorTest, ADoorThatASoldierOpensWhileItIsStillShuttingClosesAgainByItself) {
+  DoorScript& door = Door();
+  Frames(1);
+  door.Force(true);
+  Wait(2);
+  door.UseDoor(true, false);
+  Frames(1);
+  ASSERT_FALSE(door.en);
+  door.OpenNTF();
+  Wait(2);
+  EXPECT_FALSE(Blocks(door));
+  Wait(8);
+  EXPECT_FALSE(door.opened || door.ntf);
+}
+
 TEST_F(DoorTest, OfTwinsOneStaysAndALoneDoorIsSealed) {
   const Ref<DoorScript> doors[] = {Door(), Door(), Door("Door1", kDoorway + kRight * 1.5f)};
   for (const auto& door : doors) door->DoorGeneration = true;
