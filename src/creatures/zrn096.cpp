@@ -105,8 +105,8 @@ void ZRN096AI::miniUpdate() {
   if (DistanceToPlayer(Position()) < kNoticeDistance) {
     if (main->Clip() != music) main->Play(music);
     GrantAchievement("096");
-    if (Health::notarget) return;
-    if (IsFaceSeen()) {
+    // A player whom nothing hunts can't set it off, but it shuffles about as ever.
+    if (!Health::notarget && IsFaceSeen()) {
       Panic();
       return;
     }

@@ -177,6 +177,16 @@ TEST_F(HuntersTest, Zrn096IsSetOffByItsFaceAlone) {
   }
 }
 
+TEST_F(HuntersTest, Zrn096ShufflesOnBeforeAPlayerWhomNothingHunts) {
+  Health::notarget = true;
+  const auto zrn096 = Spawn<ZRN096AI>("096", 6);
+  const Vec3 start = zrn096->Position();
+  Do("wait 20");
+  EXPECT_FALSE(zrn096->angeredBool);
+  // Standing stock-still, it would bar a corridor for good.
+  EXPECT_GT(Distance(zrn096->Position(), start), 0.5f);
+}
+
 TEST_F(HuntersTest, Zrn096PanicsThenBreaksThroughTheDoor) {
   const Ref<DoorScript> door = ShutDoorAhead();
   const auto zrn096 = Spawn<ZRN096AI>("096", 13);
