@@ -40,7 +40,10 @@ Json Driver::Execute(std::string_view line) {
   }
 }
 
-void Driver::Frame() { engine_->Step(1.0 / options_.fps); }
+void Driver::Frame() {
+  engine_->Step(1.0 / options_.fps);
+  if (afterFrame) afterFrame();
+}
 
 void Driver::Wait(double seconds) {
   for (auto frames = std::llround(seconds * options_.fps); frames > 0; --frames) Frame();

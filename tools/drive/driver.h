@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -42,6 +43,8 @@ class Driver {
   void WaitUntil(const std::function<bool()>& condition, double seconds, std::string_view awaited);
 
   const DriverOptions& Options() const { return options_; }
+  /// Runs after every frame while it is set: a command that plays for a long while can look on as it goes.
+  std::function<void()> afterFrame;
   /// Null without `render`.
   Display* CurrentDisplay() const { return display_.get(); }
   /// The error lines logged since this was last called.
