@@ -133,6 +133,7 @@ void room895coffin::FallGuard() {
   voice->PlayOneShot(SoundContainer::GetClip("SFX/General/BodyFall.ogg"));
   voice->SetClip(SoundContainer::GetClip("SFX/Room/895Chamber/GuardRadio.ogg"));
   voice->loop = true;
+  voice->playOnEnable = true;
   voice->maxDistance = kRadioReach;
   voice->Play();
   dropped = true;

@@ -158,6 +158,9 @@ TEST_F(CoffinTest, TheGuardTalksWhenThePlayerComesDownAndFallsWhenHeGoesBack) {
   Do("wait 1");
   EXPECT_LT(Distance(Guard().Position(), room->Find("GuardSpotFloor")->Position()), 0.2f);
   EXPECT_EQ(Saying(), "SFX/Room/895Chamber/GuardRadio");
+  room->SetActive(false);
+  room->SetActive(true);
+  EXPECT_EQ(Saying(), "SFX/Room/895Chamber/GuardRadio") << "the radio is still on when the player comes back";
 }
 
 TEST_F(CoffinTest, ARestoreDropsAFallenGuardAgainWithHisRadio) {
@@ -299,6 +302,9 @@ TEST_F(CorridorTest, TheGuardStandsForTwoLapsAndTheFliesStay) {
   Laps() = 25;
   Lap();
   EXPECT_TRUE(flies.IsPlaying());
+  room->SetActive(false);
+  room->SetActive(true);
+  EXPECT_TRUE(flies.IsPlaying()) << "the flies are there when the player comes back";
   Laps() = 49;
   for (const bool guard : {true, true, false}) {
     Lap();

@@ -196,6 +196,8 @@ class room2storage : public PlayerTrigger {
   void Smell() const {
     corpse970->SetClip(SoundContainer::GetClip(kCorpseSound));
     corpse970->loop = true;
+    // They are still there when the player comes back.
+    corpse970->playOnEnable = true;
     corpse970->Play();
   }
 
