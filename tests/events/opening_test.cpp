@@ -96,6 +96,16 @@ TEST_F(OpeningTest, LoadingAnotherGameLeavesNothingOfIt) {
   EXPECT_TRUE(Atmosphere::Current().fog);
 }
 
+TEST_F(OpeningTest, AGameSavedAfterLeavingTheOpeningByConsoleLoadsAgain) {
+  // The opening's set is still there, with the briefing in the guard's hand.
+  Do("console teleport room2closets");
+  Do("wait 3");
+  Do("save");
+  Do("load drive");
+  Do("wait 5");
+  EXPECT_EQ(Do("state")["room"], "room2closets");
+}
+
 TEST_F(OpeningTest, APlayerWhoStaysInTheCellIsShutInAndGassed) {
   Do("wait 66");
   EXPECT_EQ(Health::instance->Bloodloss, 0);
