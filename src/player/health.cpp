@@ -29,6 +29,8 @@ constexpr float kPocketCorrosion = 0.0025f;
 
 /// The blood loss jumps here with the hint about weakness, so that the hint comes once.
 constexpr float kWarnedBloodloss = 62;
+// God mode lets nothing kill the player, so wounds may not leave one who has bled out, alive and unable to move.
+constexpr float kMostBloodlossInGodMode = 99;
 constexpr float kBloodlossPerBlur = 108.695f;
 constexpr float kBlurPerInjury = 0.1f;
 constexpr float kBloodlossPerSway = 25;
@@ -125,6 +127,7 @@ void Health::HealthUpdate() {
     Injuries += kPocketCorrosion;
   if (Injuries >= kBleedingInjuries) Bleed();
   if (Bloodloss >= kCripplingBloodloss) Weaken();
+  if (godmode) Bloodloss = std::min(Bloodloss, kMostBloodlossInGodMode);
 
   if (!PlayerBlur().inPD && !noBlurChange) {
     PlayerBlur().blurAmount = blurAmount = Bloodloss / kBloodlossPerBlur + Injuries * kBlurPerInjury;

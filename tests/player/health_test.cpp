@@ -50,6 +50,19 @@ TEST_F(HealthTest, BleedingToDeathWarnsOnceAndKeepsTheMessageOfTheWound) {
   EXPECT_FALSE(Inventory::instance->show);
 }
 
+TEST_F(HealthTest, GodModeLetsWoundsBleedThePlayerDownButNotOut) {
+  Do("console godmode on");
+  Body().Injuries = 40;
+  Do("wait 30");
+  EXPECT_GT(Body().Bloodloss, Health::kCripplingBloodloss);
+  EXPECT_LT(Body().Bloodloss, Health::kFatalBloodloss);
+  const Vec3 start = PlayerObject().Position();
+  Do("move 0 1");
+  Do("wait 2");
+  EXPECT_GT(Distance(PlayerObject().Position(), start), 0.3f);
+  EXPECT_EQ(Do("state")["dead"], false);
+}
+
 TEST_F(HealthTest, OnlyTheHardestDifficultyLosesItsSave) {
   for (const std::string difficulty : {"euclid", "keter"}) {
     Begin(difficulty);
