@@ -6,6 +6,7 @@
 #include "facility/level_object.h"
 #include "facility/tags.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
@@ -28,7 +29,8 @@ constexpr float kTickSeconds = 0.2f;
 constexpr float kTalkingDistance = 10;
 constexpr float kScreamingDistance = 12.5f;
 constexpr int kVoiceVariants = 3;
-constexpr std::string_view kFall = "fall";
+constexpr std::string_view kTalk = "talk", kIdle = "idle", kFall = "fall";
+constexpr float kGestureFadeSeconds = 0.4f;
 constexpr float kFallPlayback = 0.4f;
 constexpr float kFallSpeed = 12.5f;
 constexpr float kLandingDistance = 0.15f;
@@ -92,7 +94,10 @@ void room895coffin::Overhear(float distance) {
   const Ref<AudioSource> voice = guard->GetComponent<AudioSource>();
   if (distance < kTalkingDistance) {
     if (mustDrop || lo->EventState != kGuardStanding) return;
-    voice->Play(SoundContainer::GetClip("SFX/Room/895Chamber/GuardIdle{0}.ogg", Variant()));
+    const Asset<AudioClip> words = SoundContainer::GetClip("SFX/Room/895Chamber/GuardIdle{0}.ogg", Variant());
+    voice->Play(words);
+    guard->GetComponentInChildren<Animator>()->CrossFade(kTalk, kGestureFadeSeconds);
+    Invoke(&room895coffin::StopTalking, LengthOf(words));
     mustDrop = true;
   } else if (distance < kScreamingDistance && mustDrop) {
     const Ref<Animator> body = guard->GetComponentInChildren<Animator>(Inactive::kInclude);
@@ -103,6 +108,11 @@ void room895coffin::Overhear(float distance) {
     mustDrop = false;
     lo->EventState = kGuardFallen;
   }
+}
+
+void room895coffin::StopTalking() {
+  const Ref<Animator> body = guard->GetComponentInChildren<Animator>();
+  if (body && body->IsPlaying(kTalk)) body->CrossFade(kIdle, kGestureFadeSeconds);
 }
 
 void room895coffin::TakeOrGiveBackTheView() {

@@ -36,6 +36,7 @@ class room895coffin : public Behaviour {
   void OnDisable() override;
 
   void Overhear(float distance);
+  void StopTalking();
   void TakeOrGiveBackTheView();
   void StareAtTheCoffin();
   void EndTheStare();

@@ -147,10 +147,13 @@ TEST_F(CoffinTest, TheGuardTalksWhenThePlayerComesDownAndFallsWhenHeGoesBack) {
   EXPECT_EQ(Saying(), "");
 
   StandAt(kStairFoot);
+  const Animator& body = *Guard().GetComponentInChildren<Animator>();
   EXPECT_TRUE(Saying().starts_with("SFX/Room/895Chamber/GuardIdle")) << Saying();
+  EXPECT_TRUE(body.IsPlaying("talk"));
   Do("wait 9");
   StandAt(kStairFoot);
   EXPECT_EQ(Saying(), "") << "he talks once";
+  EXPECT_TRUE(body.IsPlaying("idle"));
   EXPECT_EQ(Progress(), 0);
 
   StandAt(kStairHead);
