@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kFollowUpPause = 100;
 constexpr float kThreatPause = 50;
-constexpr std::array<std::string_view, 4> kOutOfEarshot = {"pd", places::kPocketDimension, places::kForest,
+constexpr std::array<std::string_view, 3> kOutOfEarshot = {places::kPocketDimension, places::kForest,
                                                            places::kMaskDimension};
 
 }  // namespace

@@ -49,7 +49,6 @@ constexpr FarPlace kFarPlaces[] = {
     {places::kGateB, "game.zrn008.death3"},
     {places::kForest, {}},
     {places::kPocketDimension, {}},
-    {"pd", {}},
 };
 
 constexpr float kFaintSeconds = 3.5f;
