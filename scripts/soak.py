@@ -35,6 +35,8 @@ LOWEST_FLOOR = -1000.0
 FALL_STEP = 25.0
 # How far a probe must carry the player, in one direction or another, for the player to count as free.
 STUCK_DISTANCE = 0.2
+# Game seconds that a level may go without a player, as a restore does for a while, before it counts as hung.
+LONGEST_WITHOUT_PLAYER = 30
 # Memory that the game may gain between its first and its last new game, after the first has warmed the caches.
 MEMORY_GROWTH_MB = 64.0
 
@@ -81,6 +83,7 @@ class Game:
         self.items = []
         self.memory = []
         self.free_flight = False
+        self.without_player = 0.0
 
     # Talking to the driver.
 
@@ -143,13 +146,20 @@ class Game:
         self.played += now - self.last_time if now >= self.last_time else now
         self.last_time = now
         before, self.state = self.state, state
-        if self.in_play() and before.get("scene") == "Main" and not before.get("dead"):
+        if state["scene"] == "Main" and state["position"] is None:
+            self.without_player += max(0.0, now - before.get("time", now))
+            if self.without_player > LONGEST_WITHOUT_PLAYER:
+                raise Fault(f"the level has had no player for {self.without_player:.0f} s")
+        else:
+            self.without_player = 0.0
+        if self.in_play() and before.get("position") is not None and not before.get("dead"):
             self.check_footing(before, state)
         return state
 
     def in_play(self):
         s = self.state
-        return s.get("scene") == "Main" and not s.get("dead") and s.get("ending") is None
+        return s.get("scene") == "Main" and s.get("position") is not None and not s.get("dead") \
+            and s.get("ending") is None
 
     def check_footing(self, before, after):
         y = after["position"][1]
@@ -164,7 +174,7 @@ class Game:
         again = self.do("state")
         if again["errors"]:
             raise Fault(f"error lines: {again['errors']}")
-        if again["scene"] == "Main" and not again["dead"] and y - again["position"][1] > FALL_STEP:
+        if again["position"] is not None and not again["dead"] and y - again["position"][1] > FALL_STEP:
             raise Fault(f"fell through the floor at {before['position']}, and is still falling at "
                         f"{again['position']}")
 
