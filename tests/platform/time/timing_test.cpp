@@ -22,6 +22,13 @@ class Ticker : public Behaviour {
     Tick();
   }
 
+  Routine TickEvery(float seconds) {
+    while (true) {
+      co_await Seconds(seconds);
+      Tick();
+    }
+  }
+
   Routine SwitchOff() {
     co_await NextFrame();
     Owner().SetActive(false);
@@ -60,6 +67,18 @@ TEST_F(Timing, FixedStepsAndRepeatsDoNotDependOnTheFrameRate) {
     Wait(10);
     EXPECT_EQ(counter->fixedSteps, 500) << rate;
     EXPECT_EQ(counter->ticks, 25) << rate;
+  }
+}
+
+TEST_F(Timing, ARoutineThatWaitsInALoopKeepsItsPaceAtAnyFrameRate) {
+  for (const int rate : {30, 60, 90}) {
+    fps = rate;
+    const auto counter = NewTicker();
+    // Neither wait is a whole number of frames at every rate.
+    counter->StartRoutine(counter->TickEvery(0.25f));
+    counter->StartRoutine(counter->TickEvery(0.65f));
+    Wait(13.1);
+    EXPECT_EQ(counter->ticks, 52 + 20) << rate;
   }
 }
 
