@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "creatures/way_point.h"
+#include "events/gates/surface.h"
 #include "facility/tags.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/scene/scene.h"
 
 namespace kessfall::drive {
@@ -31,6 +33,44 @@ void HangDoors(GameObject& room) {
   }
 }
 
+/// The places whose air comes, in play, from the template that holds them all rather than from each room.
+struct Place {
+  std::string_view roomPrefix;
+  std::string_view template_;
+  bool sky;  ///< Whether the camera shows the sky there, or black.
+};
+constexpr Place kPlaces[] = {{"pocket", "pocketDimension", false}, {"mask", "maskDimension", true}};
+
+const Place* PlaceOf(std::string_view room) {
+  const auto place = std::ranges::find_if(kPlaces, [&](const Place& p) { return room.starts_with(p.roomPrefix); });
+  return place == std::end(kPlaces) ? nullptr : &*place;
+}
+
+/// Gives `room` the fog, ambient light, sky and lights that its place has in play, or, above ground, the daylight.
+void BreatheItsAir(GameObject& room, std::string_view name) {
+  if (const Ref<GameObject> outdoors = room.Find("Outdoors")) {
+    room.AddComponent<Atmosphere>();  // so that the daylight goes with the room
+    ShowDaylight(*outdoors);
+    return;
+  }
+  const Place* place = PlaceOf(name);
+  if (!place) return;
+  const Ref<GameObject> shelf = CreateObject("Shelf", Ref<GameObject>(&room));
+  shelf->SetActive(false);  // so that nothing of the place's own wakes up
+  const Ref<GameObject> air = Instantiate(Content::Get<Template>(std::string(place->template_)), shelf)->Find("Air");
+  const Atmosphere& theirs = *air->GetComponent<Atmosphere>();
+  Atmosphere& ours = *room.AddComponent<Atmosphere>();
+  ours.fog = theirs.fog;
+  ours.fogColor = theirs.fogColor;
+  ours.fogStart = theirs.fogStart;
+  ours.fogEnd = theirs.fogEnd;
+  ours.ambient = theirs.ambient;
+  ours.sky = theirs.sky;
+  for (GameObject* child : std::vector(air->Children())) {
+    if (child->GetComponent<Light>()) child->SetParent(Ref<GameObject>(&room));
+  }
+}
+
 void AimAtPlan(Camera& camera, const RoomViews::View& view) {
   camera.Owner().SetPose(view.position + kUp * kPlanDistance, Euler(90, 0, 0));
   camera.fieldOfView = 2 * glm::degrees(std::atan(view.planWidth / 2 / kPlanDistance));
@@ -46,7 +86,8 @@ void AimAtEyeLevel(Camera& camera, const RoomViews::View& view) {
   // A place with an atmosphere of its own is seen as far as that allows.
   const Atmosphere& atmosphere = Atmosphere::Current();
   camera.farClip *= atmosphere.fogEnd / Atmosphere().fogEnd;
-  if (IsOutdoors()) camera.background = Background::kSky;
+  const Place* place = PlaceOf(camera.Owner().Parent()->Name());
+  if (place ? place->sky : IsOutdoors()) camera.background = Background::kSky;
 }
 
 }  // namespace
@@ -57,6 +98,7 @@ Ref<GameObject> StageRoom(const std::string& room, Driver& driver) {
   const Ref<GameObject> object = Instantiate(Content::Get<Template>(room), Vec3(0));
   object->SetActive(true);
   HangDoors(*object);
+  BreatheItsAir(*object, room);
   return object;
 }
 

@@ -34,13 +34,17 @@ void ShowSky() {
   camera->background = Background::kSky;
 }
 
-void ComeToSurface(GameObject& yard) {
+void ShowDaylight(GameObject& yard) {
   yard.SetActive(true);
   ShowSky();
   Atmosphere& air = Atmosphere::Current();
   air.fogEnd = kHazeEnd;
   air.fogColor = kWhite;
   air.ambient = kDaylight;
+}
+
+void ComeToSurface(GameObject& yard) {
+  ShowDaylight(yard);
 
   if (const auto music = FindComponent<Ambience>()) music->Stop();
   for (const Ref<ZoneAmbient>& drone : FindComponents<ZoneAmbient>()) drone->audios->Stop();

@@ -12,6 +12,8 @@ enum class Ending { kEscaped, kRecaptured, kShot, kDetonation, kStatue };
 
 /// Lets the main camera see far, and the sky behind that.
 void ShowSky();
+/// Switches `yard` on under the white sky and haze of the surface.
+void ShowDaylight(GameObject& yard);
 /// For the moment at which the player has come up to `yard`: daylight, the facility's sounds gone, and no way back.
 void ComeToSurface(GameObject& yard);
 
