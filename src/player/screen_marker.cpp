@@ -1,5 +1,7 @@
 #include "player/screen_marker.h"
 
+#include <algorithm>
+
 #include "facility/tags.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -12,10 +14,16 @@ namespace {
 
 const Vec2 kOffScreen{-999};
 
-/// An item on the floor is below the picture by the time that it is in reach.
+/// The corner that the blink and sprint meters take, in screen heights, with room for the marker's disc and name.
+constexpr Vec2 kMetersCorner{0.58f, 0.09f};
+
+/// An item on the floor is below the picture by the time that it is in reach. Kept to the edge, the marker stays
+/// clear of the meters.
 Vec2 KeptInSight(Vec2 pixels) {
   const Vec2 screen = Screen::Size();
-  return glm::clamp(pixels, screen * Vec2(0.12f, -0.03f), screen * Vec2(0.88f, 0.8f));
+  Vec2 kept = glm::clamp(pixels, screen * Vec2(0.12f, -0.03f), screen * Vec2(0.88f, 0.8f));
+  if (kept.x < kMetersCorner.x * screen.y) kept.y = std::max(kept.y, kMetersCorner.y * screen.y);
+  return kept;
 }
 
 Ref<ttt> MarkerTagged(std::string_view tag) {
