@@ -1,10 +1,7 @@
 #include "platform/navigation/nav_mesh.h"
 
-#include <DetourNode.h>
-
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
-#include <set>
 
 #include "platform/core/log.h"
 
@@ -14,9 +11,6 @@ namespace {
 constexpr int kMostTiles = 1 << 12;
 constexpr int kSearchNodes = 16384;
 constexpr int kMostCorners = 512;
-
-/// The column that an edge leads to, by half of Detour's number for its side.
-constexpr std::array<Column, 4> kSides{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
 /// Finds the best place to stand for a point, which is usually somebody's middle: so a drop counts for little.
 class SpotFinder final : public dtPolyQuery {
@@ -55,57 +49,29 @@ NavMesh::NavMesh(std::vector<PlacedMesh> meshes) : tiles_(std::move(meshes)) {
   if (dtStatusFailed(mesh_.init(&params)) || dtStatusFailed(query_.init(&mesh_, kSearchNodes))) {
     throw std::runtime_error("cannot set up the navigation mesh");
   }
-}
-
-bool NavMesh::TakeIn(Column column) {
-  const std::span<TileData> tiles = tiles_.Take(column);
-  for (TileData& tile : tiles) {
-    const bool fits = reinterpret_cast<const dtMeshHeader*>(tile.data())->polyCount <= kMostPolygonsInTile;
-    if (!fits || dtStatusFailed(mesh_.addTile(tile.data(), static_cast<int>(tile.size()), 0, 0, nullptr))) {
-      Log::Error("The navigation mesh has no room for the tile at {}, {}", column.x, column.z);
+  for (auto& [column, tiles] : tiles_.Tiles()) {
+    for (TileData& tile : tiles) {
+      const bool fits = reinterpret_cast<const dtMeshHeader*>(tile.data())->polyCount <= kMostPolygonsInTile;
+      if (!fits || dtStatusFailed(mesh_.addTile(tile.data(), static_cast<int>(tile.size()), 0, 0, nullptr))) {
+        Log::Error("The navigation mesh has no room for the tile at {}, {}", column.x, column.z);
+      }
     }
   }
-  return !tiles.empty();
 }
 
 std::optional<NavMesh::Spot> NavMesh::Locate(const Vec3& point, float reach) {
-  const Column low = Column::At(point - reach);
-  const Column high = Column::At(point + reach);
-  for (int x = low.x; x <= high.x; ++x) {
-    for (int z = low.z; z <= high.z; ++z) TakeIn({x, z});
-  }
   const Vec3 halfExtents(reach);
   SpotFinder finder(query_, point, reach);
   query_.queryPolygons(glm::value_ptr(point), glm::value_ptr(halfExtents), &filter_, &finder);
   return finder.best;
 }
 
-bool NavMesh::GrowAroundSearch() {
-  std::set<Column> reached;
-  const dtNodePool& nodes = *query_.getNodePool();
-  for (int index = 1; index <= nodes.getNodeCount(); ++index) {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* polygon = nullptr;
-    mesh_.getTileAndPolyByRefUnsafe(nodes.getNodeAtIdx(static_cast<unsigned>(index))->id, &tile, &polygon);
-    for (const unsigned short edge : std::span(polygon->neis, polygon->vertCount)) {
-      if (!(edge & DT_EXT_LINK)) continue;
-      const Column side = kSides[(edge & 0xff) / 2];
-      reached.insert({tile->header->x + side.x, tile->header->y + side.z});
-    }
-  }
-  bool grown = false;
-  for (const Column column : reached) grown |= TakeIn(column);
-  return grown;
-}
-
 NavMesh::Route NavMesh::FindRoute(const Spot& start, const Spot& goal) {
   if (start.polygon == goal.polygon) return {{start.polygon}, goal.position, true};
   std::array<dtPolyRef, kLongestRoute> polygons;
   int count = 0;
-  do {
-    query_.findPath(start.polygon, goal.polygon, glm::value_ptr(start.position), glm::value_ptr(goal.position),
-                    &filter_, polygons.data(), &count, kLongestRoute - 1);
-  } while (GrowAroundSearch());
+  query_.findPath(start.polygon, goal.polygon, glm::value_ptr(start.position), glm::value_ptr(goal.position), &filter_,
+                  polygons.data(), &count, kLongestRoute - 1);
 
   Route route{{polygons.begin(), polygons.begin() + count}, goal.position, false};
   route.complete = route.polygons.back() == goal.polygon;

@@ -38,11 +38,6 @@ class NavMesh {
   const dtQueryFilter& Filter() const { return filter_; }
 
  private:
-  /// Returns whether the mesh has grown.
-  bool TakeIn(Column column);
-  /// Takes in the tiles whose edges the last search came to. Returns whether there were any.
-  bool GrowAroundSearch();
-
   TileStore tiles_;
   dtNavMesh mesh_;
   dtNavMeshQuery query_;

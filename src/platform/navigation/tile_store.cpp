@@ -1,35 +1,44 @@
 #include "platform/navigation/tile_store.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <utility>
 
 namespace kessfall {
+namespace {
+
+/// A level's few hundred columns take a few tenths of a second on one core.
+constexpr unsigned kMostBuilders = 4;
+
+}  // namespace
 
 TileStore::TileStore(std::vector<PlacedMesh> meshes) : meshes_(std::move(meshes)) {
+  std::map<Column, std::vector<const PlacedMesh*>> columns;
   for (const PlacedMesh& placed : meshes_) {
     if (placed.mesh->indices.empty()) continue;
     const Column low = Column::At(placed.bounds.min - Column::kBorder);
     const Column high = Column::At(placed.bounds.max + Column::kBorder);
     for (int x = low.x; x <= high.x; ++x) {
-      for (int z = low.z; z <= high.z; ++z) columns_[{x, z}].meshes.push_back(&placed);
+      for (int z = low.z; z <= high.z; ++z) columns[{x, z}].push_back(&placed);
     }
   }
-  builder_ = std::jthread([this](const std::stop_token& stop) {
-    for (auto& [column, entry] : columns_) {
-      if (stop.stop_requested()) return;
-      Build(column, entry);
-    }
-  });
-}
 
-void TileStore::Build(Column column, Entry& entry) {
-  std::call_once(entry.building, [&] { entry.tiles = BuildTiles(column, entry.meshes); });
-}
-
-std::span<TileData> TileStore::Take(Column column) {
-  const auto found = columns_.find(column);
-  if (found == columns_.end() || std::exchange(found->second.taken, true)) return {};
-  Build(column, found->second);
-  return found->second.tiles;
+  struct Job {
+    Column column;
+    const std::vector<const PlacedMesh*>* meshes;
+    std::vector<TileData>* tiles;
+  };
+  std::vector<Job> work;
+  for (const auto& [column, placed] : columns) work.push_back({column, &placed, &tiles_[column]});
+  std::atomic<size_t> next = 0;
+  const auto build = [&] {
+    for (size_t i = next++; i < work.size(); i = next++) *work[i].tiles = BuildTiles(work[i].column, *work[i].meshes);
+  };
+  const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostBuilders) - 1;
+  std::vector<std::jthread> builders;
+  for (unsigned i = 0; i < std::min<size_t>(helpers, work.size()); ++i) builders.emplace_back(build);
+  build();
 }
 
 }  // namespace kessfall

@@ -1,36 +1,25 @@
 #pragma once
 
 #include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/navigation/tile_builder.h"
 
 namespace kessfall {
 
-/// The tiles of a level. A thread works through them so that play seldom has to wait for one, but a tile is the same
-/// whoever builds it and whenever, so nothing in the game depends on how far that thread has got.
+/// The tiles of a level, all built when it is made, on several threads. A tile is the same whoever builds it, so
+/// nothing in the game depends on how the work was shared out; and as nothing is left to build, play never waits for
+/// a tile.
 class TileStore {
  public:
   explicit TileStore(std::vector<PlacedMesh> meshes);
 
-  /// The column's tiles the first time it is asked for, and none after that. They live as long as the store.
-  std::span<TileData> Take(Column column);
+  /// By column. They live as long as the store.
+  std::map<Column, std::vector<TileData>>& Tiles() { return tiles_; }
 
  private:
-  struct Entry {
-    std::vector<const PlacedMesh*> meshes;
-    std::once_flag building;
-    std::vector<TileData> tiles;
-    bool taken = false;
-  };
-
-  static void Build(Column column, Entry& entry);
-
   const std::vector<PlacedMesh> meshes_;
-  std::map<Column, Entry> columns_;
-  std::jthread builder_;
+  std::map<Column, std::vector<TileData>> tiles_;
 };
 
 }  // namespace kessfall
