@@ -90,5 +90,21 @@ TEST_F(StatueScenesTest, ATunnelNeverBurstsWhileTheStatueIsHeld) {
   EXPECT_LT(Distance(Statue().Position(), room->Position()), 1);
 }
 
+TEST_F(StatueScenesTest, ARestoredTunnelGoesByItsNumber) {
+  struct Case {
+    int progress;
+    bool steam, statueHere;
+  };
+  for (const Case& each : {Case{1, true, false}, Case{2, true, false}, Case{3, false, true}, Case{7, false, false}}) {
+    SCOPED_TRACE(each.progress);
+    Begin("safe");
+    Resume("tunnel2", each.progress);
+    Do("wait 3");
+    EXPECT_EQ(Has("Event/Steam0"), each.steam);
+    EXPECT_EQ(Distance(Statue().Position(), room->Position()) < 1, each.statueHere);
+    EXPECT_EQ(Progress(), each.steam ? 2 : each.progress);
+  }
+}
+
 }  // namespace
 }  // namespace kessfall

@@ -39,6 +39,22 @@ TEST_F(Zrn106ScenesTest, TheLastJunctionSwallowsThePlayer) {
   EXPECT_LT(Distance(PlayerObject().Position(), FindObject(places::kPocketDimension)->Position()), 3);
 }
 
+TEST_F(Zrn106ScenesTest, ASinkholeNearbyLeavesAJunctionAsItIs) {
+  const std::vector<Ref<GameObject>> junctions = FindAllWithTag("room3", Inactive::kInclude);
+  ASSERT_GE(junctions.size(), 2u);
+  SetProgress("room3", 1, 5);
+  Enter("room3", {0, 0, -6});
+  ASSERT_TRUE(room->Find("Event/Sinkhole")->IsActive());
+
+  const Ref<GameObject> other = junctions.back();
+  other->GetComponent<LevelObject>()->EventState = 0;
+  other->SetActive(true);
+  other->Find("Event")->SetActive(true);
+  Do("wait 0.1");
+  EXPECT_EQ(other->GetComponent<LevelObject>()->EventState, 0);
+  EXPECT_FALSE(other->Find("Event"));
+}
+
 TEST_F(Zrn106ScenesTest, ItTurnsFromThePipesOnlyOnSomeoneNear) {
   Enter("room2pipes", {1, 0, 0}).Find("PipeHaunt")->Send("Spawn106");
   Do("wait 3");

@@ -28,18 +28,22 @@ class tunnel2 : public Behaviour {
   }
 
  private:
-  /// The room's `EventState`. A failure of the lights leaves no trace in it.
-  enum Progress : int { kWhole, kBursting, kLeaking };
+  /// The room's `EventState`. A failure of the lights writes nothing; a saved 3 stands for one, and other numbers do
+  /// nothing.
+  enum Progress : int { kWhole, kBursting, kLeaking, kFailing };
 
   void Start() override {
-    if (lv->EventState == kWhole && !DrawsBurst()) {
+    int& progress = lv->EventState;
+    const bool failing = progress == kFailing || (progress == kWhole && !DrawsBurst());
+    if (progress == kWhole && !failing) progress = kBursting;
+    if (failing) {
       StartRoutine(zrn173move());
-      return;
+    } else if (progress == kBursting || progress == kLeaking) {
+      if (std::exchange(progress, kLeaking) == kBursting) TunnelBurst->Play();
+      smoke1->SetActive(true);
+      smoke2->SetActive(true);
+      Destroy(this);
     }
-    if (std::exchange(lv->EventState, kLeaking) != kLeaking) TunnelBurst->Play();
-    smoke1->SetActive(true);
-    smoke2->SetActive(true);
-    Destroy(this);
   }
 
   static bool DrawsBurst() {

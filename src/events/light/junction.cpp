@@ -30,6 +30,8 @@ class room3 : public Behaviour {
     fields.Required("victim", victim);
     fields.Required("lastPoint", lastPoint);
     fields.Required("sources", sources);
+    fields.State("Activated", Activated);
+    fields.State("Activated2", Activated2);
   }
 
  private:
@@ -44,6 +46,7 @@ class room3 : public Behaviour {
     } else if (lv->EventState == kSinkhole) {
       SpawnBigDecal();
     } else {
+      if (lv->EventState == kRotting) Activated = true;
       StartLevelRoutine(DropVictim());
     }
   }
@@ -59,15 +62,20 @@ class room3 : public Behaviour {
     if (Approach(player, *bigDecalPoint, kSinkingSpeed) <= kArrivalDistance) Health::instance->TeleportToPDNoAnim("");
   }
 
-  /// The body goes to the first of several junctions, and the sinkhole to one that has no undecided fellow left.
-  Progress ChooseScene() const {
-    bool anyBegun = false, anyUndecided = false;
-    for (const int progress : ProgressOfOtherCopies(*lv)) (progress == kUndecided ? anyUndecided : anyBegun) = true;
-    if (anyBegun) return anyUndecided ? kUndecided : kSinkhole;
-    return anyUndecided || Random::Range(0, 2) == 0 ? kRotting : kSinkhole;
+  /// The body goes to the first of several junctions, and the sinkhole to one that has no undecided fellow left and
+  /// no sinkhole open nearby. A junction that has both behind it, taken and undecided, stays as it is.
+  Progress ChooseScene() {
+    for (const Ref<room3>& junction : FindComponents<room3>()) {
+      Activated |= junction->Activated;
+      Activated2 |= junction->Activated2;
+    }
+    for (const int progress : ProgressOfOtherCopies(*lv)) (progress == kUndecided ? Activated2 : Activated) = true;
+    if (Activated) return Activated2 ? kUndecided : kSinkhole;
+    return Activated2 || Random::Range(0, 2) == 0 ? kRotting : kSinkhole;
   }
 
-  void SpawnBigDecal() const {
+  void SpawnBigDecal() {
+    Activated2 = true;
     bigDecal->SetActive(true);
     Destroy(decal);
     Destroy(victim);
@@ -102,6 +110,9 @@ class room3 : public Behaviour {
   Ref<GameObject> victim, lastPoint;
   std::vector<Ref<AudioSource>> sources;  ///< By `Source`.
   bool played = false;                    ///< The sinkhole has made its sound.
+  /// What this junction, or one that it found when it started, has shown: the body, and the sinkhole or an undecided
+  /// fellow. Others that start while it is near read them.
+  bool Activated = false, Activated2 = false;
 };
 
 KESSFALL_COMPONENT(room3);
