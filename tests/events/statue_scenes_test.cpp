@@ -82,6 +82,24 @@ TEST_F(StatueScenesTest, TheLiftTakesTheGuardAndDropsHimBack) {
   EXPECT_TRUE(Has("Event/Dropped"));
 }
 
+TEST_F(StatueScenesTest, ARestoredLiftGoesOnFromWhereItWas) {
+  Resume("room2elevator", 7);
+  const DoorScript& door = *room->Find("ElevatorDoor")->GetComponent<DoorScript>();
+  EXPECT_TRUE(door.opened);
+  EXPECT_FALSE(Has("Event/Guard"));
+  Do("wait 10");
+  EXPECT_EQ(Progress(), 10);
+  EXPECT_FALSE(door.opened);
+  EXPECT_TRUE(Has("Event/Dropped"));
+
+  Begin("safe");
+  Resume("room2elevator", 4);
+  Do("wait 10");
+  EXPECT_EQ(Progress(), 4) << "a number that the lift never writes";
+  EXPECT_FALSE(Has("Event/Guard"));
+  EXPECT_FALSE(room->Find("ElevatorDoor")->GetComponent<DoorScript>()->opened);
+}
+
 TEST_F(StatueScenesTest, ATunnelNeverBurstsWhileTheStatueIsHeld) {
   Resume("tunnel2", 0);
   Do("wait 3");

@@ -54,7 +54,7 @@ class room2elevator : public Behaviour {
     if (progress == 0) progress = Random::Range(kGuardWalks, kLastArrangement + 1);
     if (progress == kFirstArrangement || progress == kLastArrangement) {
       Finish(static_cast<size_t>(progress - kGuardWalks));
-    } else {
+    } else if (progress == kGuardWalks || (progress >= kDoorOpens && progress <= kOver)) {
       StartLevelRoutine(Play());
     }
   }
