@@ -36,8 +36,13 @@ void ScreenCapture::Capture() const {
   file /= fmt::format("{}{}_{}{}", fileName, number, Screen::Size().x, fileType);
   if (file.is_relative()) file = Storage::PathOf(file.string());
 
-  std::filesystem::create_directories(file.parent_path());
-  os::ReplaceFile(file, picture);
+  // A full or read-only disk costs the picture, and the next one takes its number.
+  try {
+    std::filesystem::create_directories(file.parent_path());
+    os::ReplaceFile(file, picture);
+  } catch (const std::exception& failure) {
+    return Log::Error("The screenshot was not written: {}", failure.what());
+  }
   Preferences::SetInt(kCounter, number + 1);
   Log::Info("Wrote {}", file.string());
 }

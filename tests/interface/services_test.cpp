@@ -1,6 +1,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/template.h"
 #include "platform/storage/storage.h"
+#include "support/failing_io.h"
 #include "support/menu_test.h"
 
 namespace kessfall {
@@ -79,6 +80,20 @@ TEST_F(Services, NumbersScreenshotsAcrossRestarts) {
     Do("key L");
   }
   EXPECT_THAT(Storage::List("screenshots"), testing::ElementsAre("ScreenShot_0_1280.png", "ScreenShot_1_1280.png"));
+}
+
+TEST_F(Services, GoesOnWhenAScreenshotCannotBeWritten) {
+  Screen::Live().SetCapture([] { return "picture"; });
+  Do("menu");
+  {
+    const FailingIo fault(0);
+    Do("key L");
+    EXPECT_TRUE(FailingIo::HasStruck());
+  }
+  EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("The screenshot was not written")));
+  // The lost picture's number is taken again.
+  Do("key L");
+  EXPECT_THAT(Storage::List("screenshots"), testing::ElementsAre("ScreenShot_0_1280.png"));
 }
 
 }  // namespace

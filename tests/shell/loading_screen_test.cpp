@@ -7,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/utf8.h"
 #include "shell/cwm_text.h"
+#include "shell/game_language.h"
 #include "support/menu_test.h"
 
 namespace kessfall {
@@ -68,6 +69,17 @@ TEST_F(LoadingScreen, CwmHasTwelveLinesAndTwoDatesAndGlitchesOneKindOfLetter) {
   const std::u32string glitched = FromUtf8(Glitched("xññy"));
   EXPECT_EQ(glitched, (std::u32string{'x', glitched[1], glitched[1], 'y'}));
   EXPECT_TRUE(glitched[1] >= 130 && glitched[1] <= 250);
+}
+
+TEST_F(LoadingScreen, ShowsCwmFromATableThatDoesNotFitIt) {
+  // A translation can break a date's braces, shorten its lists of names, or leave a line a letter long.
+  GameLanguage::l->LoadLanguage(
+      {"mm.cwm.longDate = {weekday}|{month}|{day}\nmm.cwm.shortDate = {day\n"
+       "mm.cwm.weekdays = Mon\nmm.cwm.months =\nmm.cwm.radio = r\n"});
+  std::set<std::string> lines;
+  for (int i = 0; i < 400; ++i) lines.insert(DrawCwmLine());
+  EXPECT_THAT(lines, testing::IsSupersetOf({"||1", "{day", "r"}));
+  for (const char* line : {"", "r", "ab"}) EXPECT_EQ(Glitched(line), line);
 }
 
 }  // namespace

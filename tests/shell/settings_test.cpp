@@ -134,6 +134,20 @@ TEST_F(SettingsScreen, MovesScalesAndResetsTheButtonsThatThenPlay) {
   EXPECT_GT(std::abs(Camera::Main()->Owner().EulerAngles().y - yaw), 5);
 }
 
+TEST_F(SettingsScreen, AButtonKeepsItsDesignedSizeWhereTheFileLostOrBentIt) {
+  driver.reset();
+  std::ofstream(dataFolder.Path() / Preferences::kFile) << R"({"PauseButton_x": -60.0, "CrouchButton_x": -88.0,
+      "SprintButton_x": -276.0, "SprintButton_scale_x": 0.0, "SprintButton_scale_y": 1e6,
+      "CrouchButton_scale_x": 1.5, "CrouchButton_scale_y": "big"})";
+  Restart();
+  Do("new abc");
+  const auto scale = [](std::string_view name) { return FindObject(name)->GetComponent<Widget>()->scale; };
+  EXPECT_EQ(scale("PauseButton"), Vec2(1));
+  EXPECT_EQ(scale("SprintButton"), Vec2(1));
+  EXPECT_EQ(scale("CrouchButton"), Vec2(1.5f, 1));
+  EXPECT_EQ(FindObject("PauseButton")->GetComponent<Widget>()->position, Vec2(-60, -68));
+}
+
 TEST_F(SettingsScreen, ForgetsABlinkButtonFromBeforeTheCrouchButton) {
   Preferences::SetFloat("BlinkButton_x", 5);
   Do("menu");

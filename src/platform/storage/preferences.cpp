@@ -1,6 +1,9 @@
 #include "platform/storage/preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/storage/storage.h"
@@ -76,10 +79,15 @@ void Preferences::EndFrame() {
 void Preferences::Parse(const std::string& text) {
   const auto json = nlohmann::json::parse(text);
   if (!json.is_object()) throw std::runtime_error("it holds no settings");
+  // A number that its type can't hold is as good as missing.
   for (const auto& [key, value] : json.items()) {
     if (value.is_string()) values_[key] = value.get<std::string>();
-    if (value.is_number_float()) values_[key] = value.get<float>();
-    if (value.is_number_integer()) values_[key] = value.get<int>();
+    if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max())
+      values_[key] = value.get<float>();
+    const bool isWhole = value.is_number_unsigned()
+                             ? std::in_range<int>(value.get<uint64_t>())
+                             : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+    if (isWhole) values_[key] = value.get<int>();
   }
 }
 

@@ -22,8 +22,16 @@ void ButtonLayout::ApplyTo(Widget& widget) const {
 
 ButtonLayout ButtonLayout::Load(const std::string& buttonName, const ButtonLayout& designed) {
   if (!IsStored(buttonName)) designed.Store(buttonName);
-  const auto read = [&](const char* suffix) { return Preferences::GetFloat(buttonName + suffix); };
-  return {{read(kX), read(kY)}, {read(kScaleX), read(kScaleY)}};
+  // A value that a damaged file has lost, or a size that would hide the button or fill the screen, is the designed one.
+  const auto read = [&](const char* suffix, float fallback) {
+    return Preferences::GetFloat(buttonName + suffix, fallback);
+  };
+  const auto size = [&](const char* suffix, float fallback) {
+    const float value = read(suffix, fallback);
+    return value >= kSmallest && value <= kLargest ? value : fallback;
+  };
+  return {{read(kX, designed.position.x), read(kY, designed.position.y)},
+          {size(kScaleX, designed.scale.x), size(kScaleY, designed.scale.y)}};
 }
 
 void ButtonLayout::Store(const std::string& buttonName) const {

@@ -86,6 +86,16 @@ TEST_F(Files, ADamagedSettingsFileGivesTheDefaultsAndALogLine) {
   }
 }
 
+TEST_F(Files, ANumberThatItsTypeCannotHoldIsAsGoodAsMissing) {
+  Storage::Write(Preferences::kFile,
+                 R"({"big": 1e39, "small": -3.5e38, "fits": 3e38, "wraps": 4294967297, "low": -2147483649,
+                     "huge": 18446744073709551615, "whole": -2147483648})");
+  const Preferences afterRestart;
+  for (const char* key : {"big", "small", "wraps", "low", "huge"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
+  EXPECT_EQ(Preferences::GetFloat("fits"), 3e38f);
+  EXPECT_EQ(Preferences::GetInt("whole"), std::numeric_limits<int>::min());
+}
+
 TEST_F(Files, PreferencesThatCouldNotBeSavedAreKeptForTheNextTry) {
   Preferences::SetInt("count", 3);
   {
