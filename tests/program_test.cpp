@@ -50,5 +50,20 @@ TEST_F(ProgramTest, OpensAWindowOfTheSizeAskedForAndQuitsCleanly) {
   EXPECT_THAT(output, HasSubstr("400x240"));
 }
 
+TEST_F(ProgramTest, GoesOnSilentlyThroughAResizeAMinimisingAndALostFocus) {
+  EXPECT_EQ(Run(R"(timeout 120 xvfb-run -a sh -c '
+      ALSOFT_DRIVERS=none "$GAME" --window 400x240 & game=$!
+      window=$(xdotool search --sync --onlyvisible --name Kessfall)
+      for size in "640 360" "1 1" "400 240"; do xdotool windowsize --sync $window $size; sleep 1; done
+      xdotool windowunmap --sync $window; sleep 1; xdotool windowmap --sync $window
+      xdotool windowfocus --sync $window key Escape; sleep 1
+      xdotool windowfocus $(xdotool search --maxdepth 0 ".*"); sleep 1
+      kill $game; wait $game')"),
+            0)
+      << output;
+  EXPECT_THAT(output, HasSubstr("Playing without sound"));
+  EXPECT_THAT(output, testing::Not(HasSubstr("error"))) << output;
+}
+
 }  // namespace
 }  // namespace kessfall

@@ -1,7 +1,7 @@
-// A line typed into the developer console of a running game. No exception may get past the console, no error line may
-// be logged while the game goes on for a moment, and the player must stay somewhere. The level is carried from one line
-// to the next, and a new game starts when it has ended, so a finding that does not come back alone is printed with the
-// lines that led up to it.
+// A line typed into the developer console of a running game, while the player walks. No exception may get past the
+// console, no error line may be logged while the game goes on for a moment, and the player must stay somewhere. The
+// level is carried from one line to the next, and a new game starts when it has ended, so a finding that does not come
+// back alone is printed with the lines that led up to it.
 #include <sanitizer/common_interface_defs.h>
 
 #include <cmath>
@@ -47,6 +47,8 @@ bool IsPlaying() {
 void StartGame() {
   const drive::Json answer = Game().Execute("new fuzz");
   if (answer["ok"] != true) Fail("No game starts: " + answer.dump());
+  // Walking all the while, so that what a line does to movement shows.
+  Game().Execute("move 0.5 1");
   Game().TakeErrors();
 }
 

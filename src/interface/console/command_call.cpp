@@ -10,12 +10,13 @@ namespace kessfall {
 namespace {
 
 template <class T>
-T Parse(std::string_view digits, std::string_view typed) {
+T Parse(std::string_view digits, std::string_view typed, T min, T max) {
   if (digits.starts_with('+')) digits.remove_prefix(1);
   T number{};
   const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
   if (error != std::errc() || end != digits.end() || !std::isfinite(number))
     throw CommandRefusal(fmt::format("'{}' is not a {}number.", typed, std::is_integral_v<T> ? "whole " : ""));
+  if (number < min || number > max) throw CommandRefusal(fmt::format("'{}' is not from {} to {}.", typed, min, max));
   return number;
 }
 
@@ -26,13 +27,17 @@ const std::string& CommandCall::Word(size_t index) const {
   return arguments_[index];
 }
 
-float CommandCall::Number(size_t index) const { return Parse<float>(Replaced(Word(index), ",", "."), Word(index)); }
-
-float CommandCall::GroupedNumber(size_t index) const {
-  return Parse<float>(Replaced(Word(index), ",", ""), Word(index));
+float CommandCall::Number(size_t index, float min, float max) const {
+  return Parse<float>(Replaced(Word(index), ",", "."), Word(index), min, max);
 }
 
-int CommandCall::WholeNumber(size_t index) const { return Parse<int>(Word(index), Word(index)); }
+float CommandCall::GroupedNumber(size_t index, float min, float max) const {
+  return Parse<float>(Replaced(Word(index), ",", ""), Word(index), min, max);
+}
+
+int CommandCall::WholeNumber(size_t index, int min, int max) const {
+  return Parse<int>(Word(index), Word(index), min, max);
+}
 
 std::optional<bool> CommandCall::OnOrOff() const {
   const std::string word = Count() > 0 ? Lowercase(Word(0)) : "";

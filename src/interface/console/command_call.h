@@ -28,11 +28,12 @@ class CommandCall {
 
   size_t Count() const { return arguments_.size(); }
   const std::string& Word(size_t index) const;
+  // Each number must lie from `min` to `max`, so that no command can throw the game out of its arithmetic.
   /// With a decimal point or a decimal comma.
-  float Number(size_t index) const;
+  float Number(size_t index, float min, float max) const;
   /// A number in which commas only group the digits.
-  float GroupedNumber(size_t index) const;
-  int WholeNumber(size_t index) const;
+  float GroupedNumber(size_t index, float min, float max) const;
+  int WholeNumber(size_t index, int min, int max) const;
 
   /// What the first argument says, if it is a word for on or off.
   std::optional<bool> OnOrOff() const;

@@ -16,6 +16,8 @@ constexpr std::string_view k106 = "ZRN-106";
 constexpr Vec3 kOutOfTheWay(-999);
 /// The statue's usual speed of 10 stands for half a unit in each physics step.
 constexpr float kStridePerSpeed = 0.05f;
+/// Ten times the statue's usual speed.
+constexpr float kFastestCreature = 100;
 
 void PrintStatus(const CommandCall& call, std::string_view name, const Component& creature, std::string_view question,
                  bool answer) {
@@ -50,7 +52,9 @@ void reset_096(const CommandCall&) {
   for (const Ref<ZRN096AI>& creature : NeedAll<ZRN096AI>(k096)) creature->Calm();
 }
 
-void speed_106(const CommandCall& call) { Need(FindComponent<ZRN106AI>(), k106).speed = call.Number(0); }
+void speed_106(const CommandCall& call) {
+  Need(FindComponent<ZRN106AI>(), k106).speed = call.Number(0, 0, kFastestCreature);
+}
 
 void state_106(const CommandCall& call) {
   const ZRN106AI& creature = Need(FindComponent<ZRN106AI>(), k106);
@@ -68,7 +72,7 @@ void disable_106(const CommandCall& call) {
 }
 
 void speed_173(const CommandCall& call) {
-  const float speed = call.Number(0);
+  const float speed = call.Number(0, 0, kFastestCreature);
   for (const Ref<ZRN173AI>& statue : Statues()) {
     statue->speed = speed;
     statue->agent->speed = speed * kStridePerSpeed;

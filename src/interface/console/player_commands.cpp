@@ -12,6 +12,11 @@ namespace kessfall::console {
 namespace {
 
 constexpr int kPercentPerCell = 5;
+/// Forty times the usual speed of free flight, in units a frame.
+constexpr float kFastestFlight = 10;
+/// Far beyond what kills.
+constexpr float kMostInjuries = 100;
+constexpr float kFullInfection = 100;
 
 Health& PlayerHealth() { return Need(Health::instance, "Player"); }
 NoclipController& Flight() { return Need(FindComponent<NoclipController>(), "Player"); }
@@ -33,7 +38,7 @@ void noclip(const CommandCall& call) {
 
 void noclipSpeed(const CommandCall& call) {
   if (call.Count() == 0) return call.Print("Noclip speed: {}, default: 0.25", Flight().speed);
-  Flight().speed = call.GroupedNumber(0);
+  Flight().speed = call.GroupedNumber(0, 0, kFastestFlight);
 }
 
 void infinitystamina(const CommandCall& call) {
@@ -66,10 +71,10 @@ void revive(const CommandCall&) {
   FindComponent<DieScreen>()->Hide();
 }
 
-void injure(const CommandCall& call) { PlayerHealth().Injuries = call.Number(0); }
+void injure(const CommandCall& call) { PlayerHealth().Injuries = call.Number(0, 0, kMostInjuries); }
 
 void infect(const CommandCall& call) {
-  const float infection = call.Number(0);
+  const float infection = call.Number(0, 0, kFullInfection);
   Need(FindComponent<ZRN008>(Inactive::kInclude), "ZRN-008").infection = infection;
 }
 

@@ -18,6 +18,8 @@ namespace {
 
 /// From the floor to the player's root.
 constexpr float kStandingHeight = 1.5f;
+/// Beyond every place of the level, and near enough that positions keep their precision.
+constexpr int kFarthest = 100'000;
 /// How far from the nearest place to stand a point may be, and still count as clear floor.
 constexpr float kFloorTolerance = 0.3f;
 constexpr float kDeviceClearance = 2.5f;
@@ -79,7 +81,8 @@ void teleport(const CommandCall& call) {
 }
 
 void tele(const CommandCall& call) {
-  MovePlayerTo(Vec3{call.WholeNumber(0), call.WholeNumber(1), call.WholeNumber(2)});
+  const auto coordinate = [&](size_t index) { return call.WholeNumber(index, -kFarthest, kFarthest); };
+  MovePlayerTo(Vec3{coordinate(0), coordinate(1), coordinate(2)});
 }
 
 void tpToMtf(const CommandCall&) {

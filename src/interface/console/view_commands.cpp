@@ -9,18 +9,26 @@
 #include "shell/settings/settings.h"
 
 namespace kessfall::console {
+namespace {
+
+/// Twice the brightest that the settings and night vision give together.
+constexpr float kBrightest = 16;
+/// Far beyond the far plane.
+constexpr float kFarthestFog = 1000;
+
+}  // namespace
 
 void brightness(const CommandCall& call) {
   ScreenBrightness& screen = Need(FindComponent<ScreenBrightness>(), "Camera");
   if (call.Count() == 0) return call.Print("Brightness value: {}", screen.brightness);
-  screen.brightness = call.GroupedNumber(0);
+  screen.brightness = call.GroupedNumber(0, 0, kBrightest);
 }
 
 void cameraFog(const CommandCall& call) {
   Atmosphere& air = Atmosphere::Current();
   if (call.Count() == 0) return call.Print("FOG near value: {}, far value: {}", air.fogStart, air.fogEnd);
-  const float start = call.GroupedNumber(0);
-  if (call.Count() > 1) air.fogEnd = call.GroupedNumber(1);
+  const float start = call.GroupedNumber(0, 0, kFarthestFog);
+  if (call.Count() > 1) air.fogEnd = call.GroupedNumber(1, 0, kFarthestFog);
   air.fogStart = start;
 }
 
