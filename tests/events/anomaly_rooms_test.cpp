@@ -1,4 +1,5 @@
 #include "devices/door.h"
+#include "devices/door_button.h"
 #include "devices/fitted_test.h"
 #include "facility/level_object.h"
 #include "interface/achievements.h"
@@ -252,6 +253,24 @@ TEST_F(CorridorTest, AnEndPutsThePlayerInTheOtherLockWithTheDoorsAsHeLeftThem) {
   EXPECT_NEAR(Distance(PlayerInRoom(), {-5, 1.45f, -5.2f}), 0, 0.05f);
   EXPECT_EQ(Laps(), 2);
   EXPECT_TRUE(Door("SouthLock/Door1").opened);
+}
+
+TEST_F(CorridorTest, AfterALapTheDoorAheadAnswersItsButton) {
+  // Walking on, he comes out in reach of both doors' buttons, and goes out of reach of the one behind him.
+  Door("SouthLock/Door1").Force(true);
+  PlayerObject().SetPosition(room->TransformPoint({-5, 1.45f, -2}));
+  Do("wait 2");
+  walker.LookAt(room->TransformPoint({-5, 1.45f, -20}));
+  Do("move 0 1");
+  for (int step = 0; step < 50 && Laps() == 0; ++step) Do("wait 0.1");
+  Do("wait 0.4");
+  Do("move 0 0");
+  ASSERT_EQ(Laps(), 1);
+  ASSERT_LT(PlayerInRoom().z, 5.2f);
+  DoorScript& ahead = Door("NorthLock/Door0");
+  ASSERT_FALSE(ahead.opened);
+  AimAndTap(*ahead.Owner().Find("Body/BackButton")->GetComponent<testhand>());
+  EXPECT_TRUE(ahead.opened);
 }
 
 TEST_F(CorridorTest, ItemsInTheLocksChangePlacesAndTheRestStay) {

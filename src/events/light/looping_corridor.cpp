@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "devices/door.h"
+#include "devices/door_button.h"
 #include "events/kit/triggers.h"
+#include "facility/level_hub.h"
 #include "facility/level_object.h"
 #include "facility/registry.h"
 #include "interface/achievements.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr std::string_view kCorpseSound = "SFX/ZRN/970/Corpse.ogg";
 constexpr std::string_view kVoiceOnTheRadio = "SFX/Radio/vevurido4.ogg";
 constexpr float kLapInjuries = 0.3f;
+/// Two fixed steps, after which the player has entered whatever volumes he came out in.
+constexpr float kTriggerSeconds = 0.04f;
 /// Of so many lots, the one on which a document turns into another.
 constexpr int kDocumentLots = 6, kDocumentLot = 1;
 
@@ -148,6 +152,7 @@ class room2storage : public PlayerTrigger {
   void Start() override { LoadEvent(); }
 
   void OnPlayerEnter() override {
+    const Ref<testhand> marked = MarkedButtonAtTheOtherEnd();
     for (size_t i = 0; i < door.size(); ++i) {
       DoorScript& mine = *door[i];
       DoorScript& theirs = *second->door.at(i);
@@ -169,6 +174,27 @@ class room2storage : public PlayerTrigger {
     swap->Swap();
     Event();
     Achievements::instance->GetAchievement("970");
+
+    // He comes out in reach of both doors' buttons at once, and the marker would go to either; it goes to the one
+    // that had it here, once the new volumes have been entered.
+    markedAfterLap_ = marked;
+    if (marked) Invoke(&room2storage::HandMarkerOver, kTriggerSeconds);
+  }
+
+  void HandMarkerOver() {
+    if (markedAfterLap_) markedAfterLap_->CheckObstacle();
+  }
+
+  /// The button of the other end's door that lies where the marked one of this end does.
+  Ref<testhand> MarkedButtonAtTheOtherEnd() const {
+    const Ref<GameObject> marked = RoomTemplates::instance->usehand;
+    for (size_t i = 0; marked && i < door.size(); ++i) {
+      for (const char* button : {"Body/FrontButton", "Body/BackButton"}) {
+        if (door[i]->Owner().Find(button) == marked)
+          return second->door.at(i)->Owner().Find(button)->GetComponent<testhand>();
+      }
+    }
+    return nullptr;
   }
 
   void LoseAnItem() const {
@@ -208,6 +234,7 @@ class room2storage : public PlayerTrigger {
   Ref<room2storageSwap> swap;         ///< This end's.
   Ref<GameObject> floorDecal, corpse, corpseRot, decals, docStrange, guard;
   Ref<AudioSource> corpse970;  ///< The flies.
+  Ref<testhand> markedAfterLap_;
 };
 
 KESSFALL_COMPONENT(room2storageSwap);
