@@ -5,9 +5,12 @@ die() {
   exit 1
 }
 
-# Prints the packages of packages.txt up to the end of the named section, one a line.
+# Prints the packages that the named section of packages.txt needs, one a line: [play] needs its own, [check] those
+# of [play] as well, and any other section those of both.
 packages_for() {
-  awk -v last="[$1]" '/^\[/ { if (done) exit; done = ($0 == last); next } /^[^#]/' packages.txt
+  awk -v want="$1" '/^\[/ { name = substr($0, 2, length($0) - 2)
+                             keep = name == "play" || (name == "check" && want != "play") || name == want; next }
+                    keep && /^[^#]/' packages.txt
 }
 
 install_packages() {
