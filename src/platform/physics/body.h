@@ -14,7 +14,7 @@ namespace kessfall {
 /// moving an object or switching it on costs next to nothing.
 class Body {
  public:
-  explicit Body(Collider& collider);
+  explicit Body(Collider& source);
   ~Body();
 
   /// Null while the collider is not running.

@@ -1,5 +1,7 @@
 #include "platform/render/display.h"
 
+#include <algorithm>
+
 #include "platform/render/gl/painter.h"
 #include "platform/render/lens_flare.h"
 #include "platform/render/particle_system.h"

@@ -15,7 +15,7 @@ namespace kessfall {
 class InputField;
 
 /// Hands input to the controls, and turns the canvases into a picture. In a frame with neither, it does nothing.
-class Ui : public Service<Ui>, private InputFilter {
+class Ui final : public Service<Ui>, private InputFilter {
  public:
   /// A control or a label that the player can see.
   struct Sight {

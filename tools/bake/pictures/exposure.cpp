@@ -1,5 +1,7 @@
 #include "bake/pictures/exposure.h"
 
+#include <algorithm>
+
 #include "bake/core/hash.h"
 #include "bake/pictures/surfaces.h"
 #include "platform/render/light_falloff.h"

@@ -36,6 +36,7 @@ std::vector<Mesh> Sections(const Mesh& mesh, const Atlas& atlas) {
     }
   }
   std::vector<Mesh> sections;
+  sections.reserve(builders.size());
   for (const auto& [block, builder] : builders) sections.push_back(builder.Build());
   return sections;
 }

@@ -8,7 +8,8 @@ namespace {
 constexpr size_t kMostAttributes = 5;
 constexpr std::array kMinifications{GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+/// GL takes an offset into the bound buffer in place of a pointer.
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }  // NOLINT(performance-no-int-to-ptr)
 
 std::vector<uint16_t> QuadIndices() {
   std::vector<uint16_t> indices;
