@@ -86,27 +86,27 @@ size_t DecodeChoice(const Data& data, std::span<const char* const> names) {
   return found - names.begin();
 }
 
-template <BasicValue T>
-void Codec<T>::Read(const Data& data, T& value, const LinkScope*) {
+template <class T>
+void BasicCodec<T>::Read(const Data& data, T& value, const LinkScope*) {
   ReadValue(data, value);
 }
 
-template <BasicValue T>
-Data Codec<T>::Show(const T& value) {
+template <class T>
+Data BasicCodec<T>::Show(const T& value) {
   return ShowValue(value);
 }
 
-template struct Codec<bool>;
-template struct Codec<int>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<Vec2>;
-template struct Codec<Vec3>;
-template struct Codec<Vec4>;
-template struct Codec<Quat>;
-template struct Codec<Color>;
-template struct Codec<Bounds>;
-template struct Codec<Data>;
+template struct BasicCodec<bool>;
+template struct BasicCodec<int>;
+template struct BasicCodec<float>;
+template struct BasicCodec<double>;
+template struct BasicCodec<std::string>;
+template struct BasicCodec<Vec2>;
+template struct BasicCodec<Vec3>;
+template struct BasicCodec<Vec4>;
+template struct BasicCodec<Quat>;
+template struct BasicCodec<Color>;
+template struct BasicCodec<Bounds>;
+template struct BasicCodec<Data>;
 
 }  // namespace kessfall

@@ -59,11 +59,16 @@ Data Encode(const T& value) {
 /// The position of the text `data` among `names`.
 size_t DecodeChoice(const Data& data, std::span<const char* const> names);
 
-template <BasicValue T>
-struct Codec<T> {
+/// The codec of a basic value, in codecs.cpp. It stands apart from `Codec` because clang can't match the members of a
+/// constrained partial specialization with their definitions elsewhere.
+template <class T>
+struct BasicCodec {
   static void Read(const Data& data, T& value, const LinkScope* links);
   static Data Show(const T& value);
 };
+
+template <BasicValue T>
+struct Codec<T> : BasicCodec<T> {};
 
 template <NamedEnum T>
 struct Codec<T> {

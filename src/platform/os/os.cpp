@@ -66,9 +66,9 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
   const bool created = output.IsOpen();
   if (!created || !output.Write(bytes) || !output.Sync() || !output.Close() ||
       std::rename(temporary.c_str(), file.c_str()) != 0) {
-    const std::system_error failure(errno, std::generic_category(), "cannot write " + file.string());
+    const int error = errno;
     if (created) unlink(temporary.c_str());
-    throw failure;
+    throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
   }
   // The new file is in place. This only hastens its name to the disk, which some file systems refuse.
   const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -52,6 +52,7 @@ void Oven::Run() {
   {
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers;
+    workers.reserve(options_.threads);
     for (int i = 0; i < options_.threads; ++i) {
       workers.emplace_back([&] {
         for (size_t index = next++; index < jobs.size(); index = next++) Do(jobs[index]);

@@ -29,8 +29,8 @@ RTCRay Ray(const Vec3& origin, const Vec3& direction, float reach) {
 }  // namespace
 
 RayScene::RayScene(const Mesh& mesh) : scene_(NewScene(), rtcReleaseScene) {
-  const RTCDevice device = rtcGetSceneDevice(scene_.get());
-  const RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
+  RTCDevice device = rtcGetSceneDevice(scene_.get());
+  RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
   rtcReleaseDevice(device);
   auto* positions = static_cast<Vec3*>(rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3,
                                                                sizeof(Vec3), mesh.vertices.size()));

@@ -19,7 +19,7 @@ constexpr int kRoundFacets = 16;
 constexpr float kRibClearance = 0.35f;
 
 Bounds ReadBox(const Data& data) {
-  const Bounds box{Decode<Vec3>(data.At("min")), Decode<Vec3>(data.At("max"))};
+  Bounds box{Decode<Vec3>(data.At("min")), Decode<Vec3>(data.At("max"))};
   if (glm::any(glm::lessThanEqual(box.max, box.min))) data.Fail("\"max\" must be greater than \"min\" on every axis");
   return box;
 }

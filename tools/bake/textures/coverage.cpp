@@ -43,7 +43,9 @@ bool Holds(const auto& keys, std::string_view key) { return std::ranges::find(ke
 /// `source` put through a filter that looks up to `margin` pixels away.
 LayerSource Filtered(LayerSource source, int margin, std::function<Plane(const Plane&, const PixelArea&)> filter) {
   if (source.reach) source.reach = source.reach->Grown(margin);
-  source.fill = [=, fill = source.fill](const PixelArea& area) { return filter(fill(area.Grown(margin)), area); };
+  source.fill = [margin, fill = source.fill, filter = std::move(filter)](const PixelArea& area) {
+    return filter(fill(area.Grown(margin)), area);
+  };
   return source;
 }
 

@@ -34,6 +34,7 @@ std::vector<Vec3> Hull::PointNormals() const {
 
 void CutIntoRegions(Hull& surface, const std::function<int(const Vec3&)>& regionAt) {
   std::vector<int> regions;
+  regions.reserve(surface.points.size());
   for (const Vec3& point : surface.points) regions.push_back(regionAt(point));
 
   std::map<std::pair<uint32_t, uint32_t>, uint32_t> crossings;

@@ -53,25 +53,25 @@ BodyPiece::BodyPiece(const Data& data, const Skeleton& skeleton) : name(data.Key
   if (strokes_.empty() || strokes_.front().mode != Mode::kAdd) data.Fail("a piece begins by adding a shape");
 }
 
-BodyPiece::Stroke BodyPiece::ReadStroke(const Data& data, const Data& piece, const Skeleton& skeleton) {
-  data.AllowKeys({"ball", "box", "limb", "radius", "size", "round", "squash", "turn", "noise", "mode", "blend", "grow",
-                  "mirror", "material", "color", "bone"});
+BodyPiece::Stroke BodyPiece::ReadStroke(const Data& shape, const Data& piece, const Skeleton& skeleton) {
+  shape.AllowKeys({"ball", "box", "limb", "radius", "size", "round", "squash", "turn", "noise", "mode", "blend", "grow",
+                   "mirror", "material", "color", "bone"});
   Stroke stroke{
-      .shape = FieldShape(data, [&](const Data& point) { return ReadPoint(point, skeleton, origin_, scale_); }),
-      .mode = DecodeOr(data, "mode", Mode::kAdd),
-      .blend = DecodeOr(data, "blend", DecodeOr(piece, "blend", 0.0f)),
-      .grow = DecodeOr(data, "grow", 0.0f),
-      .mirror = DecodeOr(data, "mirror", false),
+      .shape = FieldShape(shape, [&](const Data& point) { return ReadPoint(point, skeleton, origin_, scale_); }),
+      .mode = DecodeOr(shape, "mode", Mode::kAdd),
+      .blend = DecodeOr(shape, "blend", DecodeOr(piece, "blend", 0.0f)),
+      .grow = DecodeOr(shape, "grow", 0.0f),
+      .mirror = DecodeOr(shape, "mirror", false),
   };
   if (stroke.mode == Mode::kAdd) {
-    const Data& bone = data.Has("bone") ? data["bone"] : piece.At("bone");
+    const Data& bone = shape.Has("bone") ? shape["bone"] : piece.At("bone");
     stroke.bone = BoneNamed(skeleton, bone.AsText(), bone);
     stroke.oppositeBone = OppositeBone(skeleton, stroke.bone);
   }
   // Taking away leaves the coating that was there, unless it brings one.
   const bool removes = stroke.mode == Mode::kCut || stroke.mode == Mode::kKeep;
-  if (!removes || data.Has("color") || data.Has("material")) {
-    const Coating coating = ReadCoating(data, coatings.front());
+  if (!removes || shape.Has("color") || shape.Has("material")) {
+    const Coating coating = ReadCoating(shape, coatings.front());
     stroke.coating = std::ranges::find(coatings, coating) - coatings.begin();
     if (stroke.coating == std::ssize(coatings)) coatings.push_back(coating);
   }

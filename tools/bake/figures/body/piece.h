@@ -58,7 +58,7 @@ class BodyPiece {
     Vec3 Folded(const Vec3& local) const { return mirror ? Vec3(std::abs(local.x), local.y, local.z) : local; }
   };
 
-  Stroke ReadStroke(const Data& data, const Data& piece, const Skeleton& skeleton);
+  Stroke ReadStroke(const Data& shape, const Data& piece, const Skeleton& skeleton);
   Vec3 ToLocal(const Vec3& point) const { return (point - origin_) / scale_; }
   float Sample(const Vec3& point, int* coating) const;
 
