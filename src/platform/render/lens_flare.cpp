@@ -1,5 +1,7 @@
 #include "platform/render/lens_flare.h"
 
+#include <algorithm>
+
 #include "platform/physics/physics.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/light_dimmer.h"

@@ -55,7 +55,7 @@ float Font::Advance(char32_t code) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
-  const FT_Face face = face_->face;
+  FT_Face face = face_->face;
   const std::scoped_lock lock(face_->inUse);
   if (!FT_HAS_KERNING(face)) return 0;
   FT_Vector kerning{};
@@ -64,7 +64,7 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 GlyphImage Font::Rasterize(char32_t code, float size, float shift) const {
-  const FT_Face face = face_->face;
+  FT_Face face = face_->face;
   const std::scoped_lock lock(face_->inUse);
   Check(FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0), "the font cannot be set at that size");
   Check(FT_Load_Char(face, code, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), "a glyph of the font is damaged");

@@ -50,8 +50,8 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphImage& image) {
 
   const Vec2 corner(image.offset.x - kMargin, -image.offset.y - image.size.y - kMargin);
   const auto side = static_cast<float>(texture.width);
-  const Glyph glyph{{corner, corner + Vec2(size)},
-                    {Vec2(pen_.x, pen_.y + size.y) / side, Vec2(pen_.x + size.x, pen_.y) / side}};
+  Glyph glyph{{corner, corner + Vec2(size)},
+              {Vec2(pen_.x, pen_.y + size.y) / side, Vec2(pen_.x + size.x, pen_.y) / side}};
   pen_.x += size.x;
   rowHeight_ = std::max(rowHeight_, size.y);
   return glyph;

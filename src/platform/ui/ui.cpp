@@ -67,7 +67,7 @@ bool Ui::OnPointer(const PointerEvent& event) {
 
   const std::vector<ShownWidget> shown = ShownOnScreen();
   const ShownWidget* hit = PointerRouter::Hit(shown, event.position);
-  if (focus_ && !focus_->keepsFocus && !(hit && hit->object == &focus_->Owner())) SetFocus(nullptr);
+  if (focus_ && !focus_->keepsFocus && (!hit || hit->object != &focus_->Owner())) SetFocus(nullptr);
   if (hit && isPrimary) router_.Press(event, *hit);
   return hit != nullptr;
 }

@@ -31,7 +31,7 @@ Data Substitute(std::string_view text, const Data& params, const Data& source) {
       result += letter;
       continue;
     }
-    const Data value = TakeReference(text, params, source);
+    Data value = TakeReference(text, params, source);
     if (first && text.empty()) return value;
     if (!value.IsScalar()) source.Fail("only a text or a number can be put inside a text");
     result += value.AsText();

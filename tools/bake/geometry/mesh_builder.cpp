@@ -1,5 +1,6 @@
 #include "bake/geometry/mesh_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <unordered_map>

@@ -20,8 +20,8 @@ Shape Sphere(float radius, int sides);
 /// An outline in the xy plane that doesn't cross itself, made `depth` thick about z = 0.
 Shape Extrusion(std::vector<Vec2> outline, float depth, float bevel = 0);
 
-/// A tube along a path, closed at both ends.
-Shape Pipe(const std::vector<Vec3>& path, float radius, int sides);
+/// A tube through `points`, closed at both ends.
+Shape Pipe(const std::vector<Vec3>& points, float radius, int sides);
 /// The path with its corners rounded, starting up to `reach` before each.
 std::vector<Vec3> Rounded(const std::vector<Vec3>& path, float reach);
 /// The path with each stretch hanging `sag` lower at its middle.

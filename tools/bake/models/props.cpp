@@ -62,6 +62,7 @@ class Assembler {
     for (const Data& part : parts.Items()) {
       const Model piece = Piece(part);
       std::vector<Vec3> points;
+      points.reserve(piece.mesh.vertices.size());
       for (const Vertex& vertex : piece.mesh.vertices) points.push_back(vertex.position);
       if (points.empty() && !piece.boxes.empty()) points = {piece.boxes.front().size / -2.0f};
       std::optional<Mesh> forMirror;

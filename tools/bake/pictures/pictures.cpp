@@ -10,7 +10,7 @@ using namespace pictures;
 
 Look ReadLook(Data picture) {
   for (const std::string_view key : {"room", "parts", "figures", "camera"}) picture.Remove(key);
-  const Look look = Decode<Look>(picture);
+  Look look = Decode<Look>(picture);
   if (std::min(look.size.x, look.size.y) < 1 || look.samples < 1) picture.Fail("size and samples must be at least 1");
   if (look.creases <= 0) picture.Fail("creases must be greater than 0");
   if (look.fog && look.fog->end <= look.fog->start) picture.Fail("the fog must end beyond its start");

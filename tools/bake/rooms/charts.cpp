@@ -1,6 +1,7 @@
 #include "bake/rooms/charts.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 

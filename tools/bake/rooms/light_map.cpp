@@ -1,5 +1,7 @@
 #include "bake/rooms/light_map.h"
 
+#include <algorithm>
+
 #include "bake/geometry/mesh_builder.h"
 #include "bake/geometry/ray_scene.h"
 #include "bake/rooms/light_layer.h"
@@ -173,8 +175,9 @@ class Surroundings {
       view.openness -= Clamp01(1 - hit->distance / kContactReach) * share;
       if (!hit->isBack || obstacles_.triangles[hit->triangle].twoSided) {
         view.light += Leaving(*hit) * share;
-      } else if ((buried += share) >= kBuriedShare) {
-        return std::nullopt;
+      } else {
+        buried += share;
+        if (buried >= kBuriedShare) return std::nullopt;
       }
     }
     // Beyond an open end the place goes on much as it is here. Taking it for black would leave a dark seam.

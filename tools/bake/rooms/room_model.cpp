@@ -1,5 +1,7 @@
 #include "bake/rooms/room_model.h"
 
+#include <algorithm>
+
 #include "bake/rooms/openings.h"
 #include "bake/rooms/shell.h"
 #include "bake/rooms/side.h"

@@ -87,7 +87,7 @@ Sound Notes(const Data& recipe, Take& take) {
     for (const std::string_view word : Split(score.AsText(), ' ')) {
       if (word.empty() || word == "|") continue;
       const size_t colon = word.find(':');
-      const Data beats = Data::Scalar(std::string(colon == word.npos ? "1" : word.substr(colon + 1)));
+      const Data beats = Data::Scalar(std::string(colon == std::string_view::npos ? "1" : word.substr(colon + 1)));
       if (!beats.IsNumber() || beats.AsNumber() <= 0) score.Fail("\"{}\" has no number of beats", word);
       const float length = beat * beats.AsFloat();
 

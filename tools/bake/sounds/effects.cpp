@@ -74,7 +74,8 @@ void Crush(Job& job) {
   const float grain = (Peak(job.samples) + kHair) * std::exp2(1 - job.Positive(1, 16));
   float phase = 1, held = 0;
   for (float& sample : job.samples) {
-    if ((phase += step) >= 1) held = std::round(sample / grain) * grain;
+    phase += step;
+    if (phase >= 1) held = std::round(sample / grain) * grain;
     phase -= std::floor(phase);
     sample = held;
   }
@@ -87,7 +88,8 @@ void Tremolo(Job& job) {
   double phase = 0;
   for (size_t i = 0; i < rate.size(); ++i) {
     job.samples[i] *= 1 - depth * (1 - std::cos(2 * kPi * static_cast<float>(phase))) / 2;
-    if ((phase += rate[i] / kRate) >= 1) phase -= 1;
+    phase += rate[i] / kRate;
+    if (phase >= 1) phase -= 1;
   }
 }
 

@@ -65,8 +65,10 @@ Samples Tone(const Data& recipe, size_t frames, Take& take) {
       auto bent = static_cast<float>(phase);
       if (fm) bent = Fraction(bent + fmIndex[i] * std::sin(2 * kPi * static_cast<float>(fmPhase)) / (2 * kPi));
       samples[i] += Shape(wave, bent, step);
-      if ((phase += step) >= 1) phase -= 1;
-      if ((fmPhase += step * fmRatio) >= 1) fmPhase -= 1;
+      phase += step;
+      if (phase >= 1) phase -= 1;
+      fmPhase += step * fmRatio;
+      if (fmPhase >= 1) fmPhase -= 1;
     }
   }
   return samples;

@@ -12,7 +12,7 @@ void BakeSounds(Bakery& bakery) {
   recipes.AddFolder(bakery.source / "sounds");
   for (const std::string& name : recipes.Names()) {
     // Only a path names a clip; the other recipes are their parts.
-    if (name.find('/') == name.npos) continue;
+    if (name.find('/') == std::string::npos) continue;
     const Data recipe = sound::Gather(recipes, name);
     bakery.oven.Add(AudioClip::kKind.PathOf(name), HashOf(recipe), [=](Outputs& out) {
       out.WriteBytes(AudioClip::kKind, name, sound::EncodeOgg(sound::Master(name, recipe)));

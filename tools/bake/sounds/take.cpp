@@ -43,7 +43,7 @@ float Take::Number(const Data& data) {
   const std::string_view text = data.AsText();
   const size_t tilde = text.find('~');
   const auto low = ParseNumber(text.substr(0, tilde));
-  const auto high = tilde == text.npos ? low : ParseNumber(text.substr(tilde + 1));
+  const auto high = tilde == std::string_view::npos ? low : ParseNumber(text.substr(tilde + 1));
   if (!low || !high) data.Fail("expected a number, a range or a note, found \"{}\"", text);
   return Between(*low, *high);
 }
@@ -117,7 +117,7 @@ std::optional<float> NotePitch(std::string_view name) {
   if (name.size() < 2 || name.size() > 3 || name.back() < '0' || name.back() > '9') return std::nullopt;
   const size_t step = kScale.find(name[0]);
   const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
-  if (step == kScale.npos || (name.size() == 3 && accidental == 0)) return std::nullopt;
+  if (step == std::string_view::npos || (name.size() == 3 && accidental == 0)) return std::nullopt;
   return kPitchOfC0 * FromSemitones(static_cast<float>(12 * (name.back() - '0') + static_cast<int>(step) + accidental));
 }
 

@@ -58,7 +58,7 @@ Samples Larynx(const Data& recipe, const Samples& breath, Take& take) {
 
 Samples Vowels(const Data& recipe, size_t frames, Take& take) {
   const std::string& vowels = recipe["vowels"].AsText();
-  if (vowels.empty() || vowels.find_first_not_of(kVowels) != vowels.npos) {
+  if (vowels.empty() || vowels.find_first_not_of(kVowels) != std::string::npos) {
     recipe["vowels"].Fail("expected some of the letters \"{}\"", kVowels);
   }
   const auto mouth = [&](size_t index) { return kMouths[kVowels.find(vowels[std::min(index, vowels.size() - 1)])]; };

@@ -1,5 +1,7 @@
 #include "drive/way/errands.h"
 
+#include <algorithm>
+
 #include "devices/door.h"
 #include "devices/lever.h"
 #include "events/heavy/computer_room.h"
@@ -92,6 +94,7 @@ std::optional<Errand> GateErrand(std::string_view door) {
 std::optional<std::pair<Errand, std::vector<Leg>>> NearestErrand(LevelMap& map, const Vec3& from, const Means& means,
                                                                  const std::vector<Errand>& errands) {
   std::vector<Vec3> places;
+  places.reserve(errands.size());
   for (const Errand& errand : errands) places.push_back(errand.place);
   const auto route = places.empty() ? std::nullopt : map.Route(from, places, means);
   if (!route) return std::nullopt;

@@ -130,6 +130,7 @@ std::optional<std::pair<size_t, std::vector<Leg>>> LevelMap::Route(const Vec3& f
                                                                    const Means& means) {
   const PlaceId start = PlaceAt(from);
   std::vector<PlaceId> targets;
+  targets.reserve(goals.size());
   for (const Vec3& goal : goals) targets.push_back(PlaceAt(goal));
 
   struct Arrival {

@@ -31,7 +31,7 @@ Target BlurPass::Accumulate(const Offscreen& frame, const ImageEffects& effects)
   const glm::ivec2 size = frame.AsTarget().size;
   const uint64_t framesPassed = Time::Frame() - std::exchange(lastFrame_, Time::Frame());
   const bool continues = mixed_ && mixed_->AsTarget().size == size && framesPassed <= 1;
-  const Target mixed = Offscreen::Ensure(mixed_, {.size = size, .color = kMixedFormat}).AsTarget();
+  Target mixed = Offscreen::Ensure(mixed_, {.size = size, .color = kMixedFormat}).AsTarget();
   // A screenshot draws the same frame once more.
   if (continues && framesPassed == 0) return mixed;
 

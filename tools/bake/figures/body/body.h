@@ -6,6 +6,6 @@
 namespace kessfall::bake {
 
 /// Meshes, simplifies, shades and weights a figure's map of pieces.
-void AddBody(const Data& pieces, const Skeleton& skeleton, SkinnedMeshBuilder& mesh);
+void AddBody(const Data& data, const Skeleton& skeleton, SkinnedMeshBuilder& mesh);
 
 }  // namespace kessfall::bake

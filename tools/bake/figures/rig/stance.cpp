@@ -1,5 +1,7 @@
 #include "bake/figures/rig/stance.h"
 
+#include <algorithm>
+
 #include "bake/figures/rig/bones.h"
 #include "platform/content/codecs.h"
 
