@@ -30,6 +30,7 @@ TileStore::TileStore(std::vector<PlacedMesh> meshes) : meshes_(std::move(meshes)
     std::vector<TileData>* tiles;
   };
   std::vector<Job> work;
+  work.reserve(columns.size());
   for (const auto& [column, placed] : columns) work.push_back({column, &placed, &tiles_[column]});
   std::atomic<size_t> next = 0;
   const auto build = [&] {
