@@ -60,18 +60,17 @@ def link_command():
     return objects, libraries
 
 
-def object_of(source):
-    return f"/{source}.o"
-
-
 def build(target):
     folder = BUILD / "fuzz" / target
     folder.mkdir(parents=True, exist_ok=True)
-    if not (BUILD / "fuzz" / "content").exists():
+    # The programs find the content beside themselves.
+    try:
         (BUILD / "fuzz" / "content").symlink_to(BUILD / "content")
+    except FileExistsError:
+        pass
     sources = sorted({path for pattern in TARGETS[target] for path in glob.glob(pattern, root_dir=ROOT)})
     objects, libraries = link_command()
-    kept = [path for path in objects if not any(str(path).endswith(object_of(source)) for source in sources)]
+    kept = [path for path in objects if not any(str(path).endswith(f"/{source}.o") for source in sources)]
     fuzzed = []
     for source in [*sources, f"tests/fuzz/{target}.cc"]:
         output = folder / (Path(source).name + ".o")
