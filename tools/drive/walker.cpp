@@ -2,13 +2,16 @@
 
 #include <deque>
 
+#include "creatures/statue.h"
 #include "devices/door.h"
 #include "devices/door_button.h"
 #include "drive/detour.h"
 #include "drive/playing.h"
 #include "facility/level_hub.h"
 #include "platform/input/input.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "player/first_person_controller.h"
 #include "player/health.h"
@@ -27,6 +30,10 @@ constexpr double kReplanSeconds = 1;
 constexpr float kLeastHeadway = 0.15f;
 constexpr int kSidesteps = 4;
 constexpr double kSidestepSeconds = 0.4;
+/// Somebody in the way: a player stands back and lets them pass, for a while.
+constexpr float kInTheWay = 4;
+constexpr double kLetPassSeconds = 5;
+constexpr int kMostLetPass = 12;
 
 constexpr float kDoorLookAhead = 1.1f;
 constexpr float kDoorProbeRadius = 0.3f;
@@ -58,6 +65,15 @@ LookEvent Turning(const Vec2& degrees) {
 }
 
 Vec3 WayTo(const Vec3& point) { return Flattened(point - PlayerObject().Position()); }
+
+/// A creature that walks, or the statue, which moves while it is not seen: either will be elsewhere in a while.
+bool SomebodyInTheWay() {
+  const auto near = [](const Component& creature) { return glm::length(WayTo(creature.Position())) < kInTheWay; };
+  for (const Ref<NavAgent>& agent : FindComponents<NavAgent>()) {
+    if (agent->IsEnabled() && near(*agent)) return true;
+  }
+  return std::ranges::any_of(FindComponents<ZRN173AI>(), [&](const Ref<ZRN173AI>& statue) { return near(*statue); });
+}
 
 Ref<DoorScript> DoorAhead(const Vec3& way) {
   const float reach = std::min(glm::length(way) + kDoorProbeRadius, kDoorLookAhead);
@@ -128,12 +144,17 @@ NavPath Walker::PathTo(const Vec3& goal) {
 Ref<DoorScript> Walker::Approach(const Vec3& goal) {
   const FirstPersonController& controller = Controller();
   float shortest = kInfinity;
-  for (int setbacks = 0;;) {
+  for (int setbacks = 0, waits = 0;;) {
     NavPath path = PathTo(goal);
     if (path.Length() < shortest - kLeastHeadway) {
       shortest = path.Length();
       setbacks = 0;
-    } else if (++setbacks > kSidesteps) {
+    } else if (++setbacks > kSidesteps && SomebodyInTheWay() && ++waits <= kMostLetPass) {
+      Halt();
+      driver_.Wait(kLetPassSeconds);
+      setbacks = 0;
+      shortest = kInfinity;
+    } else if (setbacks > kSidesteps) {
       Fail(controller.IsRunning() && PlayerBody().IsRunning() ? "stuck" : "the player cannot move");
     } else {
       if (!GoRound(path)) Sidestep(setbacks);
