@@ -121,7 +121,7 @@ void PauseMenu::Save() {
 bool PauseMenu::WriteSave() const {
   const bool written = FindComponent<SaveLoad>()->Save();
   // Most often a full or read-only disk; the save that was there before is still whole.
-  written ? ShowSaveCaption("game.save.saved", kSaved) : ShowSaveCaption("game.save.notwritten", kRefused);
+  written ? ShowSaveCaption("game.save.saved", kSaved) : ShowSaveCaption("game.save.cantsave", kRefused);
   return written;
 }
 

@@ -71,7 +71,7 @@ TEST_F(ScreensTest, KeterSavesOnLeavingAndWarnsOnceIfItCannot) {
   std::ofstream(Storage::PathOf("saves")) << "in the folder's way";
   Do("key Escape");
   Tap({"Exit"});
-  EXPECT_EQ(TextOf("SaveGame"), "The save could not be written");
+  EXPECT_EQ(TextOf("SaveGame"), "Can't save now");
   Tap({"Exit"});
   EXPECT_EQ(SceneName(), "Menu");
   errors.Take();
