@@ -37,8 +37,9 @@ FALL_STEP = 25.0
 STUCK_DISTANCE = 0.2
 # Game seconds that a level may go without a player, as a restore does for a while, before it counts as hung.
 LONGEST_WITHOUT_PLAYER = 30
-# Memory that the game may gain between its first and its last new game, after the first has warmed the caches.
-MEMORY_GROWTH_MB = 64.0
+# Memory in use that a game may gain between its first new game and its end. Content stays loaded once used (a
+# loading picture alone is 3 MB), so a game that sees many seeds gains some 60 MB in an hour; a leak goes beyond.
+MEMORY_GROWTH_MB = 128.0
 
 # Commands that may be refused in ordinary play: a walk blocked by a creature or a locked door, a save that the
 # situation forbids, a load with no save, a control that isn't shown, a view that a scene holds.
@@ -184,7 +185,7 @@ class Game:
         self.items = [item["position"] for item in level["items"]]
 
     def weigh_memory(self):
-        self.memory.append(self.do("cputime")["residentMb"])
+        self.memory.append(self.do("cputime")["heapMb"])
 
     def probe_footing(self):
         """Tries four ways to walk, and fails if none of them, nor one more try later, moves the player."""
@@ -337,7 +338,7 @@ class Game:
         # The first new game fills the caches; later ones must not add to what it holds. The sanitizers hold on to
         # freed memory for a while, so they don't count.
         if not self.sanitized and len(self.memory) >= 3 and self.memory[-1] - self.memory[1] > MEMORY_GROWTH_MB:
-            raise Fault(f"memory grew from {self.memory[1]:.0f} MB to {self.memory[-1]:.0f} MB")
+            raise Fault(f"memory in use grew from {self.memory[1]:.0f} MB to {self.memory[-1]:.0f} MB")
         return steps
 
 
@@ -415,7 +416,7 @@ def main():
     print(f"\nPlayed {totals['games']} games, {totals['seconds'] / 3600:.1f} h of game time, "
           f"{totals['sanitized'] / 3600:.1f} h of it under the sanitizers.")
     if growth:
-        print(f"Memory from the first new game to the end of a game: {min(growth):+.0f} to {max(growth):+.0f} MB.")
+        print(f"Memory in use from the first new game to the end of a game: {min(growth):+.0f} to {max(growth):+.0f} MB.")
     if totals["faults"]:
         print(f"{len(totals['faults'])} faults:")
         for fault in totals["faults"]:

@@ -76,7 +76,9 @@ Json SetScreen(Driver&, Arguments& arguments) {
 /// The work of the process so far, on all its threads, and the memory that it holds.
 Json CpuTime(Driver&, Arguments& arguments) {
   arguments.End();
-  return {{"cpuMs", 1000.0 * std::clock() / CLOCKS_PER_SEC}, {"residentMb", os::ResidentBytes() / 1e6}};
+  return {{"cpuMs", 1000.0 * std::clock() / CLOCKS_PER_SEC},
+          {"residentMb", os::ResidentBytes() / 1e6},
+          {"heapMb", os::HeapBytes() / 1e6}};
 }
 
 /// The bare scene that the rooms are measured against, since the machine's own speed varies from run to run: a tunnel

@@ -26,5 +26,8 @@ void TuneAllocator();
 
 /// The memory that the process holds now, in bytes; 0 where the system doesn't say.
 size_t ResidentBytes();
+/// The memory that the program has allocated and not yet freed, in bytes. Unlike what the process holds, it falls
+/// again when memory is freed, though the allocator keeps the pages.
+size_t HeapBytes();
 
 }  // namespace kessfall::os
