@@ -1,5 +1,7 @@
 #include "creatures/zrn049.h"
 
+#include <algorithm>
+
 #include "creatures/senses.h"
 #include "creatures/soldier.h"
 #include "creatures/stride.h"

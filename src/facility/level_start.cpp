@@ -1,5 +1,7 @@
 #include "facility/level_start.h"
 
+#include <algorithm>
+
 #include "creatures/statue.h"
 #include "events/opening/outbreak_alarm.h"
 #include "events/opening/wake_up.h"

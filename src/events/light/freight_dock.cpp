@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "creatures/senses.h"
 #include "creatures/zrn106.h"
 #include "events/kit/level_routine.h"

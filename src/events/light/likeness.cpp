@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "creatures/senses.h"
 #include "events/kit/capture.h"
 #include "events/kit/timeline.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "creatures/senses.h"
 #include "creatures/statue.h"
 #include "devices/door.h"

@@ -1,5 +1,7 @@
 #include "facility/editor/view.h"
 
+#include <algorithm>
+
 #include "facility/editor/map_editor.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

@@ -1,5 +1,7 @@
 #include "facility/generation/map_generator.h"
 
+#include <algorithm>
+
 #include "facility/generation/forest_generator.h"
 #include "facility/generation/overlap_repair.h"
 #include "facility/generation/tunnel_generator.h"

@@ -1,5 +1,7 @@
 #include "facility/generation/tunnel_maze.h"
 
+#include <algorithm>
+
 #include "facility/generation/square_grid.h"
 #include "platform/core/log.h"
 

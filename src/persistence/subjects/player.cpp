@@ -1,6 +1,8 @@
 // The player's body: wounds, pace, eyes and breath.
 #include "player/player.h"
 
+#include <algorithm>
+
 #include "persistence/subjects/subjects.h"
 #include "player/blink.h"
 #include "player/first_person_controller.h"

@@ -1,5 +1,6 @@
 #include "player/equipment/radio.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
