@@ -9,6 +9,7 @@
 #include "platform/time/time.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/label.h"
+#include "shell/difficulty.h"
 #include "shell/launch.h"
 
 namespace kessfall {
@@ -36,7 +37,8 @@ void DieScreen::Show(const std::string& DeathMSG) {
   DS->SetActive(true);
   message_->text = DeathMSG;
   saveText_->text = DescribeGame("game.death.description", std::to_string(RoomTemplates::instance->GeneratorSeed));
-  loadButton_->interactable = GameHasSave();
+  // On Keter death forfeits the save, even one that the disk would not let go of.
+  loadButton_->interactable = !FindComponent<GM>()->hard && GameHasSave();
   loadButton_->GetComponentInChildren<Label>()->color = loadButton_->interactable ? kWhite : kUnavailable;
 }
 

@@ -5,6 +5,7 @@
 #include "interface/death_screen.h"
 #include "persistence/save_files.h"
 #include "persistence/save_load.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
@@ -42,7 +43,10 @@ constexpr size_t kMostDrops = 60;
 
 void ForfeitSave() {
   const Ref<GM> difficulty = FindComponent<GM>();
-  if (difficulty && difficulty->hard) Storage::Remove(SavePath(FindComponent<SaveLoad>()->saveName));
+  if (!difficulty || !difficulty->hard) return;
+  const std::string save = SavePath(FindComponent<SaveLoad>()->saveName);
+  // A read-only disk keeps it, though the death screen won't offer it.
+  if (Storage::Exists(save) && !Storage::Remove(save)) Log::Error("The forfeit save {} could not be deleted", save);
 }
 
 }  // namespace

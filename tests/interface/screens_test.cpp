@@ -120,6 +120,24 @@ TEST_F(ScreensTest, DeathScreenOffersTheSaveIfThereIsOne) {
   EXPECT_TRUE(Health::instance) << "the restored player went with the scenery";
 }
 
+TEST_F(ScreensTest, AKeterDeathForfeitsTheSaveEvenIfTheDiskKeepsIt) {
+  StartGame("keter");
+  FindComponent<SaveLoad>()->Save();
+  Type("kill");
+  Do("wait 4.1");
+  EXPECT_FALSE(Storage::Exists("saves/drive.sav"));
+  EXPECT_FALSE(IsOffered("LoadGame"));
+
+  // A folder where the file was can't be deleted as a file is.
+  StartGame("keter");
+  std::filesystem::create_directories(Storage::PathOf("saves/drive.sav/held"));
+  Type("kill");
+  Do("wait 4.1");
+  EXPECT_FALSE(IsOffered("LoadGame"));
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("could not be deleted")));
+  std::filesystem::remove_all(Storage::PathOf("saves/drive.sav"));
+}
+
 TEST_F(ScreensTest, ADamagedSaveLeavesTheScreenUp) {
   StartGame();
   Storage::Write("saves/drive.sav", "damaged");
