@@ -101,6 +101,28 @@ TEST_F(DoorTest, EveryKindClearsItsWayAndBlocksItAgain) {
   }
 }
 
+// Only the first use that leaves it open frightens, a second after; a forced toggle or a closing doesn't.
+TEST_F(DoorTest, ADoorThatFrightensDoesSoOnceWhenAUseOpensIt) {
+  DoorScript& door = Door();
+  door.room2pdDoor = true;
+  const AudioSource& atPlayer = *player->GetComponent<AudioSource>();
+  Frames(1);
+  door.UseDoor(true, false);
+  Wait(1.6);
+  door.UseDoor(true, false);
+  Wait(1.6);
+  EXPECT_TRUE(door.room2pdDoor);
+  EXPECT_FALSE(atPlayer.IsPlaying());
+
+  door.UseDoor(false, false);
+  EXPECT_TRUE(door.opened);
+  Wait(0.9);
+  EXPECT_FALSE(atPlayer.IsPlaying());
+  Wait(0.2);
+  EXPECT_FALSE(door.room2pdDoor);
+  EXPECT_TRUE(atPlayer.IsPlaying());
+}
+
 TEST_F(DoorTest, ATapUsesTheButtonInReachAndTheMarkerComesBack) {
   DoorScript& door = Door();
   Frames(2);
