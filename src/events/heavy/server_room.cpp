@@ -25,8 +25,9 @@ constexpr int kShots = 5;
 constexpr float kShotSeconds = 0.1f;
 constexpr float kBlackoutSeconds = 3;
 
-constexpr float kFlickerPeriod = 0.1f;
-constexpr int kFlickerOdds = 40;
+// While the scene runs, each frame has 5 chances in 200 of a flicker, so the lights barely settle.
+constexpr int kFlickerChances = 5;
+constexpr int kFlickerOutOf = 200;
 constexpr int kCrackleOdds = 5;
 
 /// A lever's place in the code, and the end at which it is on.
@@ -94,7 +95,6 @@ void room2servers::Start() {
 Routine room2servers::PlayScene() {
   // There is only one of it, and it is here.
   for (const Ref<ZRN096AI>& other : FindComponents<ZRN096AI>()) Destroy(other->Owner());
-  InvokeRepeating(&room2servers::Flicker, kFlickerPeriod, kFlickerPeriod);
   source->Play(SoundContainer::GetClip("SFX/Character/Guard/096ServerRoom1.ogg"));
   guard.Go(*guardWayPoint, kCreepSpeed, "walk");
   zrn096.Go(*zrn096WayPoint, kShuffleSpeed, "walk");
@@ -121,7 +121,6 @@ Routine room2servers::PlayScene() {
   Instantiate(ResourcesManager::instance->GetObject("096"), guardWayPoint2->Position());
   co_await Seconds(8);
 
-  CancelInvoke();
   if (lo->EventState != kScene) co_return;
   lo->EventState = kStandingOpen;
   ForceDoors(true);
@@ -135,9 +134,10 @@ Routine room2servers::Shoot() {
   }
 }
 
-void room2servers::Flicker() {
+void room2servers::Update() {
+  if (lo->EventState != kScene) return;
   RandomStream& chance = Random::Cosmetic();
-  if (!PlayerIsHere() || chance.Range(0, kFlickerOdds) != 0) return;
+  if (chance.Range(0, kFlickerOutOf) >= kFlickerChances || !PlayerIsHere()) return;
   FindComponent<Blink>()->LightBlink = chance.Range(1.0f, 2.0f);
   if (chance.Range(0, kCrackleOdds) == 0) PlayAtPlayer("SFX/Room/Intro/Light1.ogg");
 }

@@ -43,10 +43,10 @@ class room2servers : public PlayerTrigger {
 
   void Start() override;
   void OnPlayerEnter() override;
+  void Update() override;
 
   Routine PlayScene();
   Routine Shoot();
-  void Flicker();
   void ShowAftermath() const;
   void RestoreLevers() const;
   void ApplyPower() const;
