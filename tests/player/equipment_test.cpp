@@ -211,5 +211,16 @@ TEST_F(EquipmentTest, TheMapKeepsFoundRoomsThatAreSwitchedOffUntilItsBatteryDies
   EXPECT_FALSE(FindObject("Plan"));
 }
 
+TEST_F(EquipmentTest, AMapWithoutChargeLeftShowsNothingAndDrawsNoMore) {
+  for (const int charge : {0, 1}) {
+    CellScript& map = Give("nav");
+    map.battery = charge;
+    Use(map);
+    Do("wait 0.3");
+    EXPECT_FALSE(FindObject("Plan")) << charge;
+    EXPECT_EQ(map.battery, 0) << charge;
+  }
+}
+
 }  // namespace
 }  // namespace kessfall

@@ -87,6 +87,8 @@ void NAV::OnDisable() {
 }
 
 void NAV::Boot() {
+  // A flat battery doesn't start the map at all; otherwise the first tick is drawn at once.
+  if (!model_.unlimitedBattery && ItemsStatus::instance->cs2->battery <= 0) return SetEnabled(false);
   if (!model_.unlimitedBattery) updateBattery();
   if (!IsEnabled()) return;
   display_->SetActive(true);
