@@ -50,7 +50,9 @@ void Zoom::DreadStatue(float strength) {
   currentZoom = strength * std::max((kStatueZoomRange - dist) / kStatueZoomRange, 0.0f);
   currentBlur = glm::clamp((kStatueRange - dist) / kStatueBlurRange, 0.0f, kMostStatueBlur);
   const float wanted = currentBlur * kStatueBlurFactor;
-  if (!blur->inPD && !zoom && Health::instance->blurAmount <= wanted) blur->blurAmount = wanted;
+  const Health& health = *Health::instance;
+  // A dead player's blur is the fall's own.
+  if (!blur->inPD && !zoom && !health.IsDead() && health.blurAmount <= wanted) blur->blurAmount = wanted;
 }
 
 void Zoom::Update() {
@@ -64,7 +66,8 @@ void Zoom::Update() {
   } else if (health.Bloodloss > 0 && !health.IsDead()) {
     currentZoom = health.Bloodloss * kZoomPerBloodloss;
   } else if (!gateA && (currentZoom != 0 || currentBlur != 0)) {
-    currentZoom = currentBlur = blur->blurAmount = 0;
+    currentZoom = currentBlur = 0;
+    if (!health.IsDead()) blur->blurAmount = 0;
   }
 
   const float wobble = currentZoom * static_cast<float>(std::cos(Time::Now() * kWobbleRate)) / kZoomPerDegree;

@@ -63,6 +63,15 @@ TEST_F(HealthTest, GodModeLetsWoundsBleedThePlayerDownButNotOut) {
   EXPECT_EQ(Do("state")["dead"], false);
 }
 
+TEST_F(HealthTest, TheDeathFallStaysBlurredAfterBleeding) {
+  Body().Injuries = 3;
+  Do("wait 2");
+  ASSERT_GT(Body().Bloodloss, 0);
+  Body().ChangeHealth(Health::kLethal, "");
+  Do("wait 3.5");
+  EXPECT_EQ(PlayerBlur().blurAmount, MotionBlur::kMostBlur);
+}
+
 TEST_F(HealthTest, OnlyTheHardestDifficultyLosesItsSave) {
   for (const std::string difficulty : {"euclid", "keter"}) {
     Begin(difficulty);
