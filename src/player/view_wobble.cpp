@@ -20,6 +20,9 @@ constexpr float kStatueBlurFactor = 1.5f;
 constexpr float kGateZoomFactor = 4;
 constexpr float kZoomPerBloodloss = 0.1f;
 
+/// By the death fall, or by an item, a place or a creature that holds it.
+bool BlurIsTaken(const Health& health) { return health.IsDead() || health.noBlurChange; }
+
 }  // namespace
 
 KESSFALL_COMPONENT(Zoom);
@@ -51,8 +54,7 @@ void Zoom::DreadStatue(float strength) {
   currentBlur = glm::clamp((kStatueRange - dist) / kStatueBlurRange, 0.0f, kMostStatueBlur);
   const float wanted = currentBlur * kStatueBlurFactor;
   const Health& health = *Health::instance;
-  // A dead player's blur is the fall's own.
-  if (!blur->inPD && !zoom && !health.IsDead() && health.blurAmount <= wanted) blur->blurAmount = wanted;
+  if (!blur->inPD && !zoom && !BlurIsTaken(health) && health.blurAmount <= wanted) blur->blurAmount = wanted;
 }
 
 void Zoom::Update() {
@@ -67,7 +69,7 @@ void Zoom::Update() {
     currentZoom = health.Bloodloss * kZoomPerBloodloss;
   } else if (!gateA && (currentZoom != 0 || currentBlur != 0)) {
     currentZoom = currentBlur = 0;
-    if (!health.IsDead()) blur->blurAmount = 0;
+    if (!BlurIsTaken(health)) blur->blurAmount = 0;
   }
 
   const float wobble = currentZoom * static_cast<float>(std::cos(Time::Now() * kWobbleRate)) / kZoomPerDegree;

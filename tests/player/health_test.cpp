@@ -63,13 +63,21 @@ TEST_F(HealthTest, GodModeLetsWoundsBleedThePlayerDownButNotOut) {
   EXPECT_EQ(Do("state")["dead"], false);
 }
 
-TEST_F(HealthTest, TheDeathFallStaysBlurredAfterBleeding) {
-  Body().Injuries = 3;
-  Do("wait 2");
-  ASSERT_GT(Body().Bloodloss, 0);
-  Body().ChangeHealth(Health::kLethal, "");
-  Do("wait 3.5");
-  EXPECT_EQ(PlayerBlur().blurAmount, MotionBlur::kMostBlur);
+TEST_F(HealthTest, TheViewWobbleLeavesABlurThatAnItemOrTheDeathFallHolds) {
+  for (const bool dies : {false, true}) {
+    Body().Injuries = 3;
+    Do("wait 2");
+    ASSERT_GT(Body().Bloodloss, 0);
+    if (dies) {
+      Body().noBlurChange = false;
+      Body().ChangeHealth(Health::kLethal, "");
+    } else {
+      Body().HealFully();
+      HoldBlur(0.8f);
+    }
+    Do("wait 3.5");
+    EXPECT_FLOAT_EQ(PlayerBlur().blurAmount, dies ? MotionBlur::kMostBlur : 0.8f);
+  }
 }
 
 TEST_F(HealthTest, OnlyTheHardestDifficultyLosesItsSave) {
