@@ -50,8 +50,10 @@ class NTFAI_improved : public Behaviour {
   void NTFUpdate();
   void LookAround();
   void Patrol();
-  bool IsAtGoal() const;
+  bool IsAtGoal();
   void Move();
+  /// Where by his goal he makes for.
+  Vec3 Post();
   void DoorUpdate();
   void antiStuck();
 

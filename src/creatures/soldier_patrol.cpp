@@ -76,13 +76,14 @@ void NTFAI_improved::Patrol() {
   Move();
 }
 
-bool NTFAI_improved::IsAtGoal() const {
+bool NTFAI_improved::IsAtGoal() {
   const Vec3 offset = waypoint->Position() - Position();
   if (glm::length(Flattened(offset)) <= kArrivalDistance && std::abs(offset.y) < kSameFloor) return true;
-  // The nearest point may be on another floor, or behind glass. Having come as near as one can must do.
+  // The nearest point may be on another floor, or behind glass. Having come as near as one can must do, and that is
+  // as near as his own route gets him: one to the point itself may end somewhere else than one to his post by it.
   if (!waypoint->GetComponent<NTFWayPoint>() || glm::length(agent->Velocity()) > kPatrolSpeed / 2) return false;
-  const NavPath path = Navigation::FindPath(Position(), waypoint->Position(), Navigation::Obstacles::kIgnore);
-  return path.status == PathStatus::kInvalid || path.Length() <= kArrivalDistance;
+  agent->SetDestination(Post());
+  return agent->RemainingDistance() <= kArrivalDistance;
 }
 
 void NTFAI_improved::Move() {
@@ -92,10 +93,14 @@ void NTFAI_improved::Move() {
     waypoint = nullptr;
     return;
   }
+  agent->SetDestination(Post());
+}
+
+Vec3 NTFAI_improved::Post() {
   // The squad often shares a way point, so each has a place of his own around it.
   const auto rank = static_cast<float>(std::ranges::find(ntf, Ref<NTFAI_improved>(this)) - ntf.begin());
   const float spread = waypoint->GetComponent<NTFWayPoint>() ? kPostRadius : 0;
-  agent->SetDestination(waypoint->Position() + Yaw(rank * kPostAngle) * kForward * spread);
+  return waypoint->Position() + Yaw(rank * kPostAngle) * kForward * spread;
 }
 
 void NTFAI_improved::RunFromZRN(const Asset<AudioClip>& zrnRun) {

@@ -199,5 +199,29 @@ TEST_F(TaskForceScenario, ArrivesWithThePlayerInTheEntranceZoneAndSpreadsThrough
   EXPECT_GE(cells.size(), 5u);
 }
 
+// In this facility no route leads from gate A's elevator to the way point beyond the gate's inner door, and the
+// nearest that the third soldier's own route gets him to it is where he stands, in the cab: whose door he would
+// keep open for himself, so that it never went.
+TEST_F(TaskForceScenario, ASoldierWhoCanGetNoNearerToHisPointGivesItUp) {
+  Restart({.fps = 20});
+  Do("new mDhUh euclid");
+  Do("console notarget");
+  Do("console tele 143 2 62");
+  const Vec3 cab{144.73f, 0, 52.275f};
+  const Vec3 beyond{184.5f, 0, 48};
+  for (const auto& point : FindComponents<NTFWayPoint>(Inactive::kInclude)) {
+    point->stop = Distance(point->Position(), cab) < 60 && Distance(point->Position(), beyond) > 1;
+  }
+  const std::vector<Ref<NTFAI_improved>> before = FindComponents<NTFAI_improved>();
+  for (int soldier = 0; soldier < 3; ++soldier) Do("spawn mtf2 {} {} {}", cab.x, cab.y, cab.z);
+  std::vector<Ref<NTFAI_improved>> squad = FindComponents<NTFAI_improved>();
+  std::erase_if(squad, [&](const auto& soldier) { return std::ranges::find(before, soldier) != before.end(); });
+  ASSERT_EQ(squad.size(), 3u);
+  for (const auto& soldier : squad) soldier->SetEnabled(true);
+
+  Do("wait 60");
+  for (const auto& soldier : squad) EXPECT_GT(Distance(soldier->Position(), cab), 3);
+}
+
 }  // namespace
 }  // namespace kessfall
