@@ -58,23 +58,43 @@ void testhand::Start() {
 
 void testhand::OnTriggerEnter(Collider& other) {
   if (!other.HasTag(tags::kPlayer)) return;
+  playerWithin_ = true;
+  Arm();
+}
+
+void testhand::OnTriggerExit(Collider& other) {
+  if (!other.HasTag(tags::kPlayer)) return;
+  playerWithin_ = false;
+  if (ttt::HandMarker()->objectToFollow == Owner()) HandOn();
+}
+
+void testhand::OnDisable() {
+  playerWithin_ = false;
+  const Ref<RoomTemplates> hub = RoomTemplates::instance;
+  if (hub && hub->usehand == Owner()) HandOn();
+}
+
+void testhand::Arm() {
   MaybeSlam();
+  TakeHand();
+}
+
+void testhand::TakeHand() {
   ttt::HandMarker()->objectToFollow = Owner();
   RoomTemplates::instance->usehand = Owner();
 }
 
-void testhand::OnTriggerExit(Collider& other) {
-  if (other.HasTag(tags::kPlayer) && ttt::HandMarker()->objectToFollow == Owner()) RoomTemplates::instance->DropHand();
-}
-
-void testhand::OnDisable() {
-  const Ref<RoomTemplates> hub = RoomTemplates::instance;
-  if (hub && hub->usehand == Owner()) hub->DropHand();
+void testhand::HandOn() {
+  RoomTemplates::instance->DropHand();
+  // Where two buttons' reaches overlap, as in a lock, the player may still stand by the other one.
+  for (const Ref<testhand>& button : FindComponents<testhand>()) {
+    if (button->playerWithin_ && button->IsRunning()) return button->TakeHand();
+  }
 }
 
 void testhand::CheckObstacle() {
   if (!reach_ || !Health::instance) return;
-  if (reach_->WorldBounds().Intersects(PlayerBody().WorldBounds())) OnTriggerEnter(PlayerBody());
+  if (reach_->WorldBounds().Intersects(PlayerBody().WorldBounds())) Arm();
 }
 
 bool testhand::HasPlainDoor() const { return door && door->key == 0 && !door->elev; }

@@ -29,12 +29,18 @@ class testhand : public Behaviour {
 
   /// Its door has no card reader and no elevator, so the computer and the statue can work it.
   bool HasPlainDoor() const;
+  /// The player has come to it.
+  void Arm();
   void MaybeSlam();
+  void TakeHand();
+  /// Gives up the hand marker, to another button that the player stands by if there is one.
+  void HandOn();
   void RunUpdate();
   void exitT();
 
   bool exitButton = false;  ///< Frees the gates' inner doors where 079 has done so, or never can.
   Ref<BoxCollider> reach_;
+  bool playerWithin_ = false;
 };
 
 }  // namespace kessfall

@@ -150,6 +150,31 @@ TEST_F(DoorTest, ATapUsesTheButtonInReachAndTheMarkerComesBack) {
   EXPECT_FALSE(ttt::HandMarker()->objectToFollow);
 }
 
+// As in a lock with a door at either end, where one stands in reach of both buttons.
+TEST_F(DoorTest, OfTwoButtonsInReachTheOneLeftInReachTakesTheMarkerBack) {
+  DoorScript& near = Door();
+  Door("Door1", kDoorway + kRight * 3.0f);
+  Frames(2);
+  const auto reach = [](const DoorScript& door) {
+    return door.Owner().Find("Body/FrontButton")->GetComponent<BoxCollider>()->WorldBounds();
+  };
+  const Bounds mine = reach(near);
+  const Bounds other = reach(*FindComponents<DoorScript>().back());
+  ASSERT_LT(other.min.x, mine.max.x);
+  const Vec3 alone{mine.min.x + 0.5f, 1.45f, mine.Center().z};
+  const Vec3 between{(other.min.x + mine.max.x) / 2, 1.45f, mine.Center().z};
+
+  GoTo(alone);
+  EXPECT_EQ(hub.usehand, near.Owner().Find("Body/FrontButton"));
+  GoTo(between);
+  EXPECT_NE(hub.usehand, near.Owner().Find("Body/FrontButton"));
+  GoTo(alone);
+  EXPECT_EQ(hub.usehand, near.Owner().Find("Body/FrontButton"));
+  EXPECT_EQ(ttt::HandMarker()->objectToFollow, hub.usehand);
+  Tap();
+  EXPECT_TRUE(near.opened);
+}
+
 TEST_F(DoorTest, AnElevatorButtonAnswersByWhereTheCabIs) {
   DoorScript& door = Door("elevatorDoor");
   door.elev = Place("elevator", {0, 0, 41})->GetComponent<Elevator>();
