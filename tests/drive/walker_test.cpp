@@ -1,4 +1,5 @@
 #include "devices/door.h"
+#include "devices/door_button.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
@@ -48,6 +49,27 @@ TEST_F(WalkerTest, OpensDoorsOnTheWayAndStepsAroundABody) {
     EXPECT_LT(Distance(player->Position(), goal), 0.3);
   }
   EXPECT_NEAR(Do("state")["position"][0].get<float>(), -3, 0.3);
+}
+
+/// Opens a door some seconds after it starts, as a lock does once it has gone through.
+class SlowLock : public Behaviour {
+ public:
+  Ref<DoorScript> door;
+
+ private:
+  void Start() override { Invoke(&SlowLock::Open, 6); }
+  void Open() { door->UseDoor(true, false); }
+};
+KESSFALL_COMPONENT(SlowLock);
+
+TEST_F(WalkerTest, WaitsForADoorWithoutButtonsToBeOpenedForIt) {
+  const Ref<DoorScript> door = Place("Door1", {0, 0, 10.25f})->GetComponent<DoorScript>();
+  for (const Ref<testhand>& button : door->GetComponentsInChildren<testhand>()) Destroy(button->Owner());
+  Do("wait 0.1");
+  EXPECT_THAT(Failure("walk 0 1.45 20"), HasSubstr("no button on this side"));
+  CreateObject("Lock")->AddComponent<SlowLock>()->door = door;
+  Do("walk 0 1.45 20");
+  EXPECT_LT(Distance(player->Position(), {0, 1.45f, 20}), 0.3);
 }
 
 TEST_F(WalkerTest, SaysWhyAndWhereItStopped) {

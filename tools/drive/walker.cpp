@@ -40,6 +40,8 @@ constexpr float kDoorProbeRadius = 0.3f;
 constexpr int kTriesAtOneDoor = 4;
 /// Longer than a door's use lock, and than its leaves need to get out of the way.
 constexpr double kDoorSeconds = 1.6;
+/// The longest that a door without buttons, moved by what is about it, may stay shut before it opens by itself.
+constexpr double kLockSeconds = 12;
 constexpr float kButtonStandOff = 1;
 constexpr float kOutOfButtonsReach = 3.2f;
 
@@ -200,9 +202,15 @@ void Walker::Sidestep(int attempt) {
 
 void Walker::Open(DoorScript& door) {
   const Ref<testhand> button = ButtonFor(door);
-  if (!button) Fail(fmt::format("{} has no button on this side", door.Name()));
-  if (!door.keyCode.empty()) Fail(fmt::format("{} has a keypad", door.Name()));
   const Ref<DoorScript> watched(door);
+  if (!button) {
+    // Such as a lock's doors, which it opens again by itself once it has gone through.
+    const double giveUp = Time::Now() + kLockSeconds;
+    while (!watched->opened && Time::Now() < giveUp) driver_.Wait(kDoorSeconds / 2);
+    if (watched->opened) return;
+    Fail(fmt::format("{} has no button on this side", watched->Name()));
+  }
+  if (!door.keyCode.empty()) Fail(fmt::format("{} has a keypad", door.Name()));
   if (!door.en) driver_.Wait(kDoorSeconds);
   if (watched->opened) return;
   Press(*button);
