@@ -7,6 +7,7 @@
 #include "facility/level_object.h"
 #include "facility/places.h"
 #include "facility/room.h"
+#include "interface/achievements.h"
 #include "persistence/save_load.h"
 #include "player/player.h"
 #include "player/posture.h"
@@ -16,6 +17,9 @@
 
 namespace kessfall {
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 /// The player stands in a straight corridor of a generated facility, looking along it.
 class HuntersTest : public PlayerTest {
@@ -73,6 +77,24 @@ TEST_F(HuntersTest, Zrn106WaitsOutShelterThenRisesAndGivesUpFarAway) {
   Do("wait 0.1");
   EXPECT_FALSE(zrn106->gotoplayer);
   EXPECT_GE(zrn106->waitTime, 719);
+}
+
+TEST_F(HuntersTest, Zrn106RisesBeforeAPlayerWhomNothingHuntsButOnlyStands) {
+  Health::notarget = true;
+  const auto zrn106 = FindComponent<ZRN106AI>();
+  zrn106->Summon();
+  Do("wait 1.1");
+  ASSERT_TRUE(zrn106->gotoplayer);
+  MovePlayer(-2);
+  Do("wait 12");
+  EXPECT_LT(Distance(zrn106->Position(), Along(0)), 0.2f);
+  EXPECT_FALSE(zrn106->aud->IsPlaying());
+  EXPECT_NE(Hub().roomName, places::kPocketDimension);
+  EXPECT_THAT(Achievements::instance->achievementsAcquired, Not(Contains("106")));
+
+  MovePlayer(-66);
+  Do("wait 0.1");
+  EXPECT_FALSE(zrn106->gotoplayer);
 }
 
 TEST_F(HuntersTest, Zrn106KeepsARestoredWaitingTime) {
