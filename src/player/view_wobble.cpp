@@ -69,7 +69,7 @@ void Zoom::Update() {
     currentZoom = health.Bloodloss * kZoomPerBloodloss;
   } else if (!gateA && (currentZoom != 0 || currentBlur != 0)) {
     currentZoom = currentBlur = 0;
-    if (!BlurIsTaken(health)) blur->blurAmount = 0;
+    if (!blur->inPD && !BlurIsTaken(health)) blur->blurAmount = 0;
   }
 
   const float wobble = currentZoom * static_cast<float>(std::cos(Time::Now() * kWobbleRate)) / kZoomPerDegree;

@@ -63,20 +63,26 @@ TEST_F(HealthTest, GodModeLetsWoundsBleedThePlayerDownButNotOut) {
   EXPECT_EQ(Do("state")["dead"], false);
 }
 
-TEST_F(HealthTest, TheViewWobbleLeavesABlurThatAnItemOrTheDeathFallHolds) {
-  for (const bool dies : {false, true}) {
+TEST_F(HealthTest, TheViewWobbleLeavesABlurThatAnItemThePocketOrTheDeathFallHolds) {
+  struct Holder {
+    void (*take)();
+    float blurAfterAWhile;
+  };
+  const Holder holders[] = {
+      {[] { HoldBlur(0.8f); }, 0.8f},
+      {[] { PlayerBlur().InPD(); }, 0.9f - 0.03f * 3.5f},
+      {[] { Body().ChangeHealth(Health::kLethal, ""); }, MotionBlur::kMostBlur},
+  };
+  for (const Holder& holder : holders) {
+    Body().noBlurChange = PlayerBlur().inPD = false;
     Body().Injuries = 3;
     Do("wait 2");
     ASSERT_GT(Body().Bloodloss, 0);
-    if (dies) {
-      Body().noBlurChange = false;
-      Body().ChangeHealth(Health::kLethal, "");
-    } else {
-      Body().HealFully();
-      HoldBlur(0.8f);
-    }
+    // Healed in the same moment, so that the wobble that the bleeding brought has to go.
+    Body().HealFully();
+    holder.take();
     Do("wait 3.5");
-    EXPECT_FLOAT_EQ(PlayerBlur().blurAmount, dies ? MotionBlur::kMostBlur : 0.8f);
+    EXPECT_NEAR(PlayerBlur().blurAmount, holder.blurAfterAWhile, 0.01f);
   }
 }
 
