@@ -111,7 +111,10 @@ TEST_F(OpeningTest, APlayerWhoStaysInTheCellIsShutInAndGassed) {
   EXPECT_EQ(Health::instance->Bloodloss, 0);
   Do("wait 2");
   Do("move 0 1");
-  WaitUntil(20, IsDead);
+  // The gas works by the frame: at this frame rate a third as fast as at 60 frames a second, where it kills in 15 s.
+  Do("wait 20");
+  EXPECT_FALSE(IsDead());
+  WaitUntil(30, IsDead);
   EXPECT_EQ(Field("IntroGuard", "needtoexit"), true);
 }
 

@@ -15,7 +15,7 @@ namespace {
 /// The guard speaks this long before the door opens.
 constexpr float kNoticeSeconds = 11;
 constexpr int kDoorSounds = 3;
-constexpr float kGasDamagePerSecond = 6;
+constexpr float kGasDamage = 0.1f;  // in a frame, so that it kills in a thousand of them
 constexpr float kCoughSeconds = 3.5f;
 
 }  // namespace
@@ -100,7 +100,7 @@ void IntroSmoke::Cough() {
 
 void IntroSmoke::Update() {
   Health& health = *Health::instance;
-  if (!health.IsDead() && !health.godmode) health.ChangeHealthWithoutBlood(kGasDamagePerSecond * Time::Delta(), "");
+  if (!health.IsDead() && !health.godmode) health.ChangeHealthWithoutBlood(kGasDamage, "");
 }
 
 }  // namespace kessfall
