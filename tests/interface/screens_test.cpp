@@ -8,6 +8,7 @@
 #include "platform/storage/storage.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/placement.h"
 #include "player/inventory/inventory.h"
 
 namespace kessfall {
@@ -18,10 +19,18 @@ using testing::HasSubstr;
 
 bool IsOffered(std::string_view button) { return FindObject(button)->GetComponent<Button>()->interactable; }
 
+/// Whether the blink and sprint meters are drawn.
+bool MetersShown() {
+  return std::ranges::count_if(ShownOnScreen(),
+                               [](const ShownWidget& shown) { return shown.object->Name() == "Gauge"; }) == 2;
+}
+
 TEST_F(ScreensTest, PauseHoldsTheGameThroughItsWindows) {
   StartGame();
+  EXPECT_TRUE(MetersShown());
   Do("key Tab");
   Do("key Escape");
+  EXPECT_FALSE(MetersShown());
   EXPECT_FALSE(Inventory::instance->show);
   EXPECT_EQ(TextOf("Description"), "Difficulty: Safe\nSave: drive\nMap seed: NO");
   for (const std::string_view window : {"OpenSettings", "OpenAchievements"}) {
@@ -33,6 +42,7 @@ TEST_F(ScreensTest, PauseHoldsTheGameThroughItsWindows) {
   }
   Tap({"Resume"});
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(MetersShown());
 }
 
 TEST_F(ScreensTest, SaveButtonFollowsTheRules) {
@@ -108,12 +118,14 @@ TEST_F(ScreensTest, DeathScreenOffersTheSaveIfThereIsOne) {
     EXPECT_THAT(TextOf("SaveText"), HasSubstr(fmt::format("Map seed: {}", RoomTemplates::instance->GeneratorSeed)));
     EXPECT_EQ(IsOffered("LoadGame"), saved);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(MetersShown()) << "the meters show through the screen";
   }
   Tap({"LoadGame"});
   Do("wait 8");
   EXPECT_FALSE(Health::instance->HasDied());
   EXPECT_TRUE(Sight("DeathMSG").is_null());
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(MetersShown());
 
   Type("ending");
   Do("wait 1");
