@@ -51,6 +51,40 @@ TEST_F(Generation, DrawsAndSeedTextsNeverChange) {
   EXPECT_EQ(GetIntFromSeed("😀"), 0xd83d + (0xd83d ^ (0xde00 >> 1)));
 }
 
+TEST_F(Generation, ASeedAlwaysGivesTheSameFacility) {
+  // Worked out from the generator's rules apart from this code. Rows run from north to south, each from column 1 to
+  // 16: a room's shape, or c for a checkpoint.
+  const std::vector<std::string> kShapes = {
+      "........1.......", ".32422225242421.", ".2.1....1.2.2...", ".2..1.....2.2...", ".424424242423...",
+      ".c.c..c.c.......", ".2......2.......", ".1.324244424221.", "...2.1.2.2.2....", ".1.2...2.2.2....",
+      "152442444444223.", ".1..c.c.c.c...c.", "....2...2.2...2.", "....2...2.2...2.", ".12252224252424.",
+      "....1.....1.2.2.", "............1.1."};
+  // In placing order. The others are drawn by weight.
+  const std::vector<std::string_view> kNames = {
+      "start",         "lockroom",      "room2closets",   "room2testroom2", "room2zrns",     "room4info",
+      "room2storage",  "room2test1074", "room2gw_b",      "roompj",         "room178",       "914",
+      "room2sl",       "room012",       "room2zrns2",     "room1archive",   "room1123",      "room3storage",
+      "room2elevator", "room1162",      "checkpoint1",    "checkpoint1",    "checkpoint1",   "checkpoint1",
+      "room2nuke",     "room079",       "room513",        "room2tunnel",    "room106",       "room049",
+      "008",           "room035",       "room2shaft",     "testroom",       "coffin",        "room966",
+      "room2servers",  "room2cpit",     "checkpoint2",    "checkpoint2",    "checkpoint2",   "checkpoint2",
+      "checkpoint2",   "room2poffices", "room2cafeteria", "room2sroom",     "room2servers2", "room1lifts",
+      "room2offices",  "room2offices4", "room860",        "medibay",        "room3servers",  "room2poffices2",
+      "room3offices",  "room3servers2", "gateaentrance",  "exit1",          "room2offices2"};
+
+  const Plan plan = PlanFor(GetIntFromSeed("NO"));
+  EXPECT_EQ(plan.accessCode, "8410");
+  EXPECT_EQ(plan.tunnelCode, "7337");
+  std::vector<std::string> shapes(kShapes.size(), std::string(kShapes.front().size(), '.'));
+  std::vector<std::string_view> names;
+  for (const PlannedRoom& room : plan.rooms) {
+    shapes.at(Plan::kFirstRow - room.cell.y).at(room.cell.x - 1) = room.isCheckpoint ? 'c' : '0' + room.Shape();
+    if (!room.name.empty()) names.push_back(room.name);
+  }
+  EXPECT_EQ(shapes, kShapes);
+  EXPECT_EQ(names, kNames);
+}
+
 TEST_F(Generation, EveryFacilityHangsTogetherAndHoldsWhatIsNeededToWin) {
   for (int seed = 0; seed < kSeeds; ++seed) {
     SCOPED_TRACE(seed);
