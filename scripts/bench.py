@@ -23,12 +23,17 @@ SEED = "NO"
 TASK_FORCE_ROOM = "room2cafeteria"
 ROOM_FRAMES = 10
 SLOWEST_SHOWN = 5
+# As the settings screen stores them with every choice at its cheapest. The level applies them when it starts.
+LOWEST_SETTINGS = {"textureQuality": 0.0, "antiAlias": 0, "roomLights": 0, "camEffects": 0}
 
 
-def drive(commands, render=None):
-    """Runs the driver on the commands and gives its answers; fails on a refused command."""
+def drive(commands, render=None, settings=None):
+    """Runs the driver on the commands and gives its answers; fails on a refused command. `settings` are stored
+    before it starts."""
     options = [f"--render={render}"] if render else []
     with tempfile.TemporaryDirectory() as data:
+        if settings:
+            Path(data, "settings.json").write_text(json.dumps(settings))
         run = subprocess.run([DRIVER, "--data-dir", data, *options], input="\n".join(commands) + "\n",
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True)
     answers = [json.loads(line) for line in run.stdout.splitlines()]
@@ -74,9 +79,8 @@ def play_figures(minutes):
 
 
 def drawing_figures(size, settings=None):
-    commands = [*([f"screen {settings}"] if settings else []), *into_play(), "cputime", "bench 10",
-                f"benchrooms {ROOM_FRAMES}"]
-    answers = drive(commands, render=size)
+    commands = [*into_play(), "cputime", "bench 10", f"benchrooms {ROOM_FRAMES}"]
+    answers = drive(commands, render=size, settings=settings)
     play, rooms = answers[-2], answers[-1]
     return {"resident": cputimes(commands, answers)[0]["residentMb"], "play": play["drawMs"],
             "bare": rooms["bare"]["mean"], "rooms": rooms["rooms"]}
@@ -114,7 +118,7 @@ def main():
 
     play = play_figures(arguments.minutes)
     full = drawing_figures("1280x720")
-    low = drawing_figures("960x540", settings="0 0 1")
+    low = drawing_figures("960x540", settings=LOWEST_SETTINGS)
     indoors = [room for room in full["rooms"] if not room["outdoors"]]
     outdoors = [room for room in full["rooms"] if room["outdoors"]]
     worst_ratio = max(full["rooms"], key=lambda room: room["ratio"])

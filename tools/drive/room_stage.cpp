@@ -10,6 +10,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/scene/scene.h"
+#include "shell/settings/settings.h"
+#include "shell/settings/stored_settings.h"
 
 namespace kessfall::drive {
 namespace {
@@ -99,6 +101,8 @@ Ref<GameObject> StageRoom(const std::string& room, Driver& driver) {
   object->SetActive(true);
   HangDoors(*object);
   BreatheItsAir(*object, room);
+  // In play the level start applies this to every room.
+  Settings::SwitchFlares(settings::GetBool("roomLights"));
   return object;
 }
 
