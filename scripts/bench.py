@@ -116,6 +116,7 @@ def main():
     parser.add_argument("--clone", action="store_true")
     arguments = parser.parse_args()
 
+    load_before = os.getloadavg()[0]
     play = play_figures(arguments.minutes)
     full = drawing_figures("1280x720")
     low = drawing_figures("960x540", settings=LOWEST_SETTINGS)
@@ -124,7 +125,8 @@ def main():
     worst_ratio = max(full["rooms"], key=lambda room: room["ratio"])
     logic = play["logic"]
 
-    print(f"\nBudgets, measured on {os.cpu_count()} cores; seed {SEED}, with the task force out.\n")
+    print(f"\nBudgets, measured on {os.cpu_count()} cores with a load of {load_before:.1f} before and"
+          f" {os.getloadavg()[0]:.1f} after; seed {SEED}, with the task force out.\n")
     row("", "measured", "budget", False)
     row("logic for a frame: mean, p99, worst (ms)", f"{logic['mean']:.3f}, {logic['p99']:.2f}, {logic['max']:.1f}",
         "0.25, 1, 8", logic["mean"] > 0.25 or logic["p99"] > 1 or logic["max"] > 8)
@@ -160,9 +162,12 @@ def main():
 
     print(f"\nThe bare scene (50,400 light-mapped triangles in 150 calls) took {full['bare']:.1f} ms at 1280x720 and"
           f" {low['bare']:.1f} ms at 960x540.")
-    print(f"The {SLOWEST_SHOWN} slowest rooms at 1280x720 (ms, ratio to the bare scene, calls, triangles):")
-    for room in full["rooms"][:SLOWEST_SHOWN]:
-        print(f"  {room['room']:<20} {room['mean']:6.1f} {room['ratio']:6.2f} {room['drawCalls']:5} {room['triangles']:7}")
+    for size, figures in (("1280x720, default settings", full), ("960x540, lowest settings", low)):
+        print(f"The {SLOWEST_SHOWN} slowest rooms at {size} (ms, ratio to the bare scene, work on all threads and on"
+              f" the drawing one in ms, calls, triangles):")
+        for room in figures["rooms"][:SLOWEST_SHOWN]:
+            print(f"  {room['room']:<20} {room['mean']:6.1f} {room['ratio']:6.2f} {room['cpu']['mean']:6.1f}"
+                  f" {room['mainCpu']['mean']:5.1f} {room['drawCalls']:5} {room['triangles']:7}")
 
 
 if __name__ == "__main__":

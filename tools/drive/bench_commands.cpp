@@ -1,6 +1,7 @@
 // The benchmark: the only place where the driver reads a real clock.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 
 #include "drive/command.h"
@@ -29,7 +30,8 @@ Json Summary(std::vector<double> times) {
   const auto rounded = [](double time) { return std::round(time * 1000) / 1000; };
   return {{"mean", rounded(std::reduce(times.begin(), times.end()) / times.size())},
           {"p99", rounded(times[(times.size() - 1) * 99 / 100])},
-          {"max", rounded(times.back())}};
+          {"max", rounded(times.back())},
+          {"min", rounded(times.front())}};
 }
 
 Json Bench(Driver& driver, Arguments& arguments) {
@@ -126,15 +128,16 @@ Mesh Panel(const Vec3& origin, const Vec3& across, const Vec3& up, const Vec3& f
   return mesh;
 }
 
-void Build(Driver& driver) {
+/// The first time, `panels` gets the meshes, which later stagings use again.
+void Build(Driver& driver, std::vector<Asset<Mesh>>& panels) {
   LoadScene("Empty");
   driver.Frame();
   const Ref<GameObject> root = CreateObject("BareTunnel");
-  int count = 0;
+  size_t count = 0;
   const auto add = [&](const Vec3& origin, const Vec3& across, const Vec3& up, const Vec3& facing) {
-    const std::string name = fmt::format("barePanel{}", count++);
-    const Ref<GameObject> panel = CreateObject(name, root);
-    panel->AddComponent<MeshRenderer>()->mesh = Asset<Mesh>::Make(name, Panel(origin, across, up, facing));
+    const std::string name = fmt::format("barePanel{}", count);
+    if (count == panels.size()) panels.push_back(Asset<Mesh>::Make(name, Panel(origin, across, up, facing)));
+    CreateObject(name, root)->AddComponent<MeshRenderer>()->mesh = panels[count++];
   };
   const float length = (kFar - kNear) / kPanelsAlong;
   for (int i = 0; i < kPanelsAlong; ++i) {
@@ -158,10 +161,30 @@ void Build(Driver& driver) {
 
 }  // namespace bare
 
+/// The times of each frame drawn, in milliseconds: on the clock, for its commands alone, and of work on all of the
+/// process's threads and on this one. On a shared machine the work changes less than the clock.
 struct Drawing {
   std::vector<double> times;
+  std::vector<double> submit;
+  std::vector<double> cpu;
+  std::vector<double> mainCpu;
   DrawCounts most;
+
+  void Append(const Drawing& other) {
+    for (auto member : {&Drawing::times, &Drawing::submit, &Drawing::cpu, &Drawing::mainCpu}) {
+      (this->*member).insert((this->*member).end(), (other.*member).begin(), (other.*member).end());
+    }
+    most = {std::max(most.drawCalls, other.most.drawCalls), std::max(most.triangles, other.most.triangles)};
+  }
 };
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
+double ProcessMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void DrawTimes(Display& display, int frames, Drawing& drawing) {
   display.Prepare();
@@ -169,10 +192,16 @@ void DrawTimes(Display& display, int frames, Drawing& drawing) {
   display.Finish();
   for (int frame = 0; frame < frames; ++frame) {
     DrawCounts counts;
+    double submit = 0;
+    const double cpuStart = ProcessMilliseconds();
+    const double mainStart = ThreadMilliseconds();
     drawing.times.push_back(Milliseconds([&] {
-      counts = display.Draw();
+      submit = Milliseconds([&] { counts = display.Draw(); });
       display.Finish();
     }));
+    drawing.mainCpu.push_back(ThreadMilliseconds() - mainStart);
+    drawing.cpu.push_back(ProcessMilliseconds() - cpuStart);
+    drawing.submit.push_back(submit);
     drawing.most = {std::max(drawing.most.drawCalls, counts.drawCalls),
                     std::max(drawing.most.triangles, counts.triangles)};
   }
@@ -180,13 +209,18 @@ void DrawTimes(Display& display, int frames, Drawing& drawing) {
 
 Json DrawingJson(const Drawing& drawing) {
   Json answer = Summary(drawing.times);
+  answer["submit"] = Summary(drawing.submit);
+  answer["cpu"] = Summary(drawing.cpu);
+  answer["mainCpu"] = Summary(drawing.mainCpu);
   answer["drawCalls"] = drawing.most.drawCalls;
   answer["triangles"] = drawing.most.triangles;
   return answer;
 }
 
-/// "FRAMES [FILE]": draws the bare scene, and every room from each of its author's views at eye level, FRAMES times
-/// each, with the screen's present settings. The rooms come slowest first. FILE gets a picture of the bare scene.
+/// "FRAMES [FILE]": draws every room from each of its author's views at eye level, FRAMES times each, with the screen's
+/// present settings, and the bare scene FRAMES times before the first room and after each. The rooms come slowest
+/// first. A room's ratio is to the bare scene drawn just before and just after it, as the load of a shared machine
+/// changes in the course of a run. FILE gets a picture of the bare scene.
 Json BenchRooms(Driver& driver, Arguments& arguments) {
   const int frames = RoundToInt(arguments.Number("a number of frames"));
   const std::string picture = arguments.AtEnd() ? "" : arguments.Rest("a file");
@@ -194,10 +228,17 @@ Json BenchRooms(Driver& driver, Arguments& arguments) {
   Display& display = NeedDisplay(driver);
 
   Drawing bareDrawing;
-  bare::Build(driver);
-  DrawTimes(display, frames, bareDrawing);
+  std::vector<Asset<Mesh>> panels;
+  // The mean time of this drawing of the bare scene.
+  const auto drawBare = [&] {
+    bare::Build(driver, panels);
+    Drawing drawing;
+    DrawTimes(display, frames, drawing);
+    bareDrawing.Append(drawing);
+    return std::reduce(drawing.times.begin(), drawing.times.end()) / frames;
+  };
+  double bareBefore = drawBare();
   if (!picture.empty()) SavePicture(display.ReadPixels(), picture);
-  const Json bareJson = DrawingJson(bareDrawing);
 
   Json rooms = Json::array();
   for (const std::string& room : Content::Names<bake::RoomViews>()) {
@@ -211,12 +252,14 @@ Json BenchRooms(Driver& driver, Arguments& arguments) {
     }
     Json entry{{"room", room}, {"outdoors", IsOutdoors()}};
     entry.update(DrawingJson(drawing));
-    entry["ratio"] = std::round(100 * entry["mean"].get<double>() / bareJson["mean"].get<double>()) / 100;
-    rooms.push_back(entry);
     object->SetActive(false);
+    const double bareAfter = drawBare();
+    entry["ratio"] = std::round(200 * entry["mean"].get<double>() / (bareBefore + bareAfter)) / 100;
+    bareBefore = bareAfter;
+    rooms.push_back(entry);
   }
   std::sort(rooms.begin(), rooms.end(), [](const Json& a, const Json& b) { return a["mean"] > b["mean"]; });
-  return {{"bare", bareJson}, {"rooms", rooms}};
+  return {{"bare", DrawingJson(bareDrawing)}, {"rooms", rooms}};
 }
 
 const Commands kCommands{{"bench", Bench}, {"screen", SetScreen}, {"cputime", CpuTime}, {"benchrooms", BenchRooms}};
