@@ -9,6 +9,7 @@ build/fuzz/TARGET/, and its corpus stays there for the next run.
 """
 import glob
 import json
+import os
 import shlex
 import subprocess
 import sys
@@ -30,6 +31,9 @@ SANITIZERS = ["-fsanitize=address,undefined", "-fno-sanitize-recover=all"]
 # Each run of the console line plays a moment of a level.
 TIMEOUT_SECONDS = 30
 MEMORY_MB = 4096
+# The targets keep their data folders in the temporary folder, and the settings are synced at every write: on a disk
+# that holds a run to a few milliseconds, in memory it costs nothing.
+MEMORY_FOLDER = Path("/dev/shm")
 
 
 def run(command, **options):
@@ -116,8 +120,12 @@ def main():
     dictionary = ROOT / "tests" / "fuzz" / f"{target}.dict"
     if dictionary.exists():
         options.append(f"-dict={dictionary}")
+    environment = dict(os.environ)
+    if MEMORY_FOLDER.is_dir():
+        environment["TMPDIR"] = str(MEMORY_FOLDER)
     run([program, f"-max_total_time={seconds}", f"-timeout={TIMEOUT_SECONDS}", f"-rss_limit_mb={MEMORY_MB}",
-         f"-artifact_prefix={BUILD / 'fuzz' / target}/", *options, corpus, seed(target)])
+         f"-artifact_prefix={BUILD / 'fuzz' / target}/", *options, corpus, seed(target)],
+        env=environment)
 
 
 if __name__ == "__main__":
