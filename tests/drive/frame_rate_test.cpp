@@ -1,3 +1,8 @@
+#include "creatures/zrn106.h"
+#include "facility/level_hub.h"
+#include "facility/level_object.h"
+#include "facility/places.h"
+#include "facility/room.h"
 #include "platform/time/time.h"
 #include "player/blink.h"
 #include "player/health.h"
@@ -12,6 +17,11 @@ namespace {
 constexpr double kInputSeconds = 0.1;
 constexpr double kLongestBleeding = 120;
 constexpr float kSprintStridePerFrameAt30 = 7.0f / 30;
+constexpr double kLongestChase = 30;
+/// Three frames at 30: the catch is seen a frame late at worst, and the path is planned anew on a clock of its own.
+constexpr double kSlackOfAChase = 0.1;
+/// A plain corridor: one in ten of them has the tin boy's trap, which this clears.
+constexpr int kTrapGone = 1;
 
 /// What one course of input comes to.
 struct Outcome {
@@ -57,6 +67,32 @@ class FrameRateTest : public ScenarioTest {
     outcome.secondsToBleedOut = Time::Now() - wounded;
     return outcome;
   }
+
+  /// How long 106 takes to reach a player who stands still down a corridor from it, one frame at a time.
+  double SecondsFor106ToCatch(int fps) {
+    drive::DriverOptions options;
+    options.fps = fps;
+    Restart(options);
+    Do("new NO");
+    Do("wait 1");
+    GameObject* corridor = nullptr;
+    for (const Ref<Rooms>& room : FindComponents<Rooms>(Inactive::kInclude)) {
+      if (room->roomName == "room2" && !corridor) corridor = &room->Owner();
+    }
+    corridor->GetComponent<LevelObject>()->EventState = kTrapGone;
+    corridor->SetActive(true);
+    PlayerObject().SetPosition(corridor->TransformPoint({0, 1.5f, -6}));
+    ZRN106AI& zrn106 = *FindComponent<ZRN106AI>();
+    zrn106.Owner().SetPosition(corridor->TransformPoint({0, 0, 6}));
+    zrn106.towalk = 0;
+    zrn106.gotoplayer = true;
+
+    const double start = Time::Now();
+    while (RoomTemplates::instance->roomName != places::kPocketDimension && Time::Now() < start + kLongestChase) {
+      Do("wait {}", 1.0 / fps);
+    }
+    return Time::Now() - start;
+  }
 };
 
 TEST_F(FrameRateTest, TheSameInputComesToTheSameAt30And90FramesAsAt60) {
@@ -71,6 +107,13 @@ TEST_F(FrameRateTest, TheSameInputComesToTheSameAt30And90FramesAsAt60) {
     EXPECT_NEAR(outcome.cellsBlinkedAway, usual.cellsBlinkedAway, 1) << fps;
     EXPECT_NEAR(outcome.secondsToBleedOut, usual.secondsToBleedOut, 0.5 + kInputSeconds) << fps;
   }
+}
+
+TEST_F(FrameRateTest, ACreatureCatchesAStandingPlayerAsSoonAt30And90FramesAsAt60) {
+  const double usual = SecondsFor106ToCatch(60);
+  EXPECT_LT(usual, kLongestChase);
+  // It starts 12 away and takes the player within 2.5, so it has walked the corridor; it looks each frame.
+  for (const int fps : {30, 90}) EXPECT_NEAR(SecondsFor106ToCatch(fps), usual, kSlackOfAChase) << fps;
 }
 
 }  // namespace
