@@ -177,7 +177,9 @@ void PauseButton::Describe(Fields& fields) {
 }
 
 void PauseButton::Update() {
-  if (!Input::KeyDown(Key::kEscape) || LoadingStatus::IsShown()) return;
+  // A player who has switched away or minimised the window comes back to a stopped game.
+  const bool isAsked = Input::KeyDown(Key::kEscape) || Input::FocusLost();
+  if (!isAsked || LoadingStatus::IsShown()) return;
   if (std::ranges::none_of(yieldsTo_, [](const auto& screen) { return screen->IsActive(); }))
     PauseMenu->SetActive(true);
 }

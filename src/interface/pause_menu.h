@@ -45,7 +45,7 @@ class PauseMenu : public Behaviour {
   bool warnedOfFailedSave_ = false;  ///< The next press of the exit leaves, saved or not.
 };
 
-/// Opens the pause menu at the Escape key.
+/// Opens the pause menu at the Escape key, and when the window loses the focus.
 class PauseButton : public Behaviour {
  public:
   void Describe(Fields& fields) override;

@@ -5,6 +5,7 @@
 #include "creatures/statue.h"
 #include "facility/level_hub.h"
 #include "persistence/save_load.h"
+#include "platform/input/input.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
@@ -43,6 +44,22 @@ TEST_F(ScreensTest, PauseHoldsTheGameThroughItsWindows) {
   Tap({"Resume"});
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(MetersShown());
+}
+
+TEST_F(ScreensTest, LosingTheFocusPausesAPlayingGameOnly) {
+  StartGame();
+  Input::Live().Post(FocusLostEvent{});
+  Do("wait 0.1");
+  EXPECT_TRUE(FindObject("PauseMenu", Inactive::kInclude)->IsActive());
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap({"Resume"});
+  EXPECT_EQ(Time::Scale(), 1);
+
+  Health::instance->ChangeHealth(Health::kLethal, "");
+  Do("wait 5");
+  Input::Live().Post(FocusLostEvent{});
+  Do("wait 0.1");
+  EXPECT_FALSE(FindObject("PauseMenu", Inactive::kInclude)->IsActive());
 }
 
 TEST_F(ScreensTest, SaveButtonFollowsTheRules) {

@@ -36,6 +36,7 @@ void Input::Tap(Vec2 position) {
 void Input::BeginFrame() {
   for (ButtonState& button : buttons_) button.down = button.up = false;
   anyDown_ = false;
+  focusLost_ = false;
   look_ = Vec2(0);
   typed_.clear();
   for (const InputEvent& event : std::exchange(queue_, {})) {
@@ -83,6 +84,7 @@ void Input::Handle(const WheelEvent& event) {
 }
 
 void Input::Handle(const FocusLostEvent&) {
+  focusLost_ = true;
   if (filter_) filter_->OnFocusLost();
   for (ButtonState& button : buttons_) button.Set(false);
   fingers_.clear();

@@ -44,6 +44,8 @@ class Input : public Service<Input> {
   static void SetCursorLocked(bool locked) { Live().lockWanted_ = locked; }
   static bool CursorLocked() { return Live().lockWanted_ && !TouchInUse(); }
   static Vec2 ScreenSize();
+  /// The window lost the keyboard or was minimised in this frame: whoever plays has looked away.
+  static bool FocusLost() { return Live().focusLost_; }
 
   // For the window and the driver.
 
@@ -97,6 +99,7 @@ class Input : public Service<Input> {
   Vec2 stick_{0};
   Vec2 look_{0};
   bool anyDown_ = false;
+  bool focusLost_ = false;
   bool lockWanted_ = false;
   bool touchedLast_ = false;
   bool touchForced_ = false;

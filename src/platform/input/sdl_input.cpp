@@ -104,7 +104,11 @@ void PostSdlEvent(const SDL_Event& event) {
     case SDL_FINGERUP:
       return PostFinger(event.tfinger, Phase::kRelease);
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Post(FocusLostEvent{});
+      // Without a window manager a minimised or hidden window may keep the focus that it had.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+          event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        Post(FocusLostEvent{});
+      }
   }
 }
 

@@ -43,8 +43,11 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfKeysAndFingers) {
   InOneFrame(KeyEvent{Key::kW}, KeyEvent{Key::kUp}, PointerEvent{kPress, onStick, 1}, PointerEvent{kMove, {0, 100}, 1});
   EXPECT_EQ(Movement(), Vec2(-1, 1));
   InOneFrame(FocusLostEvent{});
+  EXPECT_TRUE(Input::FocusLost());
   EXPECT_EQ(Movement(), Vec2(0));
   EXPECT_EQ(Input::TouchCount(), 0);
+  Frames(1);
+  EXPECT_FALSE(Input::FocusLost());
 }
 
 TEST_F(InputTest, EachControlFollowsItsOwnFingerAndNoneTapsTheWorld) {
