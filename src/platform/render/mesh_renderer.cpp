@@ -33,8 +33,9 @@ bool MeshRenderer::MayShowIn(const DrawQueue& queue) const {
   return mesh && queue.Sees(mesh->bounds.Transformed(Owner().WorldMatrix()));
 }
 
-std::span<const Vertex> MeshRenderer::SubmitMesh(DrawQueue& queue, std::span<const Mat4> skinMatrices) const {
-  return queue.AddMesh(*this, mesh, skinMatrices, [this](const SubMesh& subMesh, const Material& own) {
+std::span<const Vertex> MeshRenderer::SubmitMesh(DrawQueue& queue, std::span<const Mat4> skinMatrices,
+                                                 const Asset<Mesh>& shown) const {
+  return queue.AddMesh(*this, shown ? shown : mesh, skinMatrices, [this](const SubMesh& subMesh, const Material& own) {
     const Asset<Material>* replacement = Replacement(subMesh);
     return Surface(replacement ? **replacement : own, texture);
   });

@@ -29,8 +29,9 @@ class MeshRenderer : public Renderer {
 
  protected:
   bool MayShowIn(const DrawQueue& queue) const;
-  /// As `DrawQueue::AddMesh`.
-  std::span<const Vertex> SubmitMesh(DrawQueue& queue, std::span<const Mat4> skinMatrices) const;
+  /// As `DrawQueue::AddMesh`, of `shown` in place of `mesh` if it is given.
+  std::span<const Vertex> SubmitMesh(DrawQueue& queue, std::span<const Mat4> skinMatrices,
+                                     const Asset<Mesh>& shown = nullptr) const;
 
  private:
   /// Null if the mesh's own material stands.

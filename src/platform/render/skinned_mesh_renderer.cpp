@@ -1,6 +1,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 
 #include "platform/animation/animator.h"
+#include "platform/content/content.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/quads.h"
 #include "platform/render/soft_disc.h"
@@ -13,6 +14,8 @@ constexpr float kShadowReach = 0.7f;
 /// How far the shadow's soft edge reaches beyond that.
 constexpr float kShadowMargin = 0.5f;
 constexpr float kShadowLift = 0.02f;
+/// A figure that stands less tall than this share of the picture shows its coarser mesh.
+constexpr float kFarShareOfView = 0.12f;
 
 /// The bounds of the vertices that lie near the plane y = 0, once `matrix` has moved them.
 Bounds Footprint(std::span<const Vertex> vertices, const Mat3& matrix) {
@@ -31,8 +34,26 @@ KESSFALL_COMPONENT(SkinnedMeshRenderer);
 void SkinnedMeshRenderer::Submit(DrawQueue& queue) const {
   if (!MayShowIn(queue)) return;
   const Ref<Animator> animator = queue.IsRehearsal() ? nullptr : GetComponentInParent<Animator>();
-  const auto vertices = SubmitMesh(queue, animator ? animator->SkinMatrices() : std::span<const Mat4>());
+  const std::span<const Mat4> skinMatrices = animator ? animator->SkinMatrices() : std::span<const Mat4>();
+  const Asset<Mesh>& shown = Shown(queue);
+  // A rehearsal readies both meshes, so that nothing is loaded when the figure first comes near or goes far.
+  if (queue.IsRehearsal() && shown != mesh) SubmitMesh(queue, skinMatrices, shown);
+  const auto vertices = SubmitMesh(queue, skinMatrices, queue.IsRehearsal() ? mesh : shown);
   if (shadow > 0) SubmitShadow(queue, Footprint(vertices, Mat3(Owner().WorldMatrix())));
+}
+
+const Asset<Mesh>& SkinnedMeshRenderer::Shown(const DrawQueue& queue) const {
+  if (farOf_ != mesh) {
+    farOf_ = mesh;
+    far_ = Content::Find<Mesh>(mesh.Name() + std::string(kFarSuffix));
+  }
+  if (!far_) return mesh;
+  if (queue.IsRehearsal()) return far_;
+  const View& view = queue.CurrentView();
+  const Bounds bounds = mesh->bounds.Transformed(Owner().WorldMatrix());
+  const float halfHeightAtOne = glm::length(view.Through(Vec2(0.5f, 1)) - view.Through(Vec2(0.5f)));
+  const float pictureHeight = 2 * halfHeightAtOne * Distance(view.Position(), bounds.Center());
+  return bounds.Size().y < kFarShareOfView * pictureHeight ? far_ : mesh;
 }
 
 void SkinnedMeshRenderer::Describe(Fields& fields) {

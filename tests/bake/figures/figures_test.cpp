@@ -1,3 +1,5 @@
+#include <set>
+
 #include "bake/core/yaml.h"
 #include "bake/figures/body/body.h"
 #include "bake/figures/rig/rig.h"
@@ -132,6 +134,39 @@ TEST_F(FigureTest, PeopleNeitherFloatNorSink) {
         const float lowest = std::ranges::min(Posed(*mesh, *rig, *pose), {}, &Vec3::y).y;
         EXPECT_NEAR(lowest, 0, 0.04f) << person.figure << " in " << clip.name;
       }
+    }
+  }
+}
+
+TEST_F(FigureTest, AFarMeshIsCoarserInTheSameMaterialsAndBuiltOfTheFigureOwnVertices) {
+  for (const Person& person : kPeople) {
+    const auto mesh = Content::Get<Mesh>(person.figure);
+    const auto far = Content::Get<Mesh>(std::string(person.figure) + ".far");
+    EXPECT_LT(far->indices.size(), mesh->indices.size() * 4 / 5) << person.figure;
+    EXPECT_EQ(far->bounds.min, mesh->bounds.min);
+    EXPECT_EQ(far->bounds.max, mesh->bounds.max);
+    ASSERT_EQ(far->subMeshes.size(), mesh->subMeshes.size());
+    for (size_t i = 0; i < far->subMeshes.size(); ++i) {
+      EXPECT_EQ(far->subMeshes[i].material, mesh->subMeshes[i].material);
+      EXPECT_GT(far->subMeshes[i].indexCount, 0u) << far->subMeshes[i].material;
+    }
+
+    // Each vertex, with its bones, is one of the figure's, and each is used.
+    std::set<std::tuple<float, float, float, uint32_t, uint32_t>> own;
+    const auto packed = [](const glm::u8vec4& bytes) {
+      return uint32_t{bytes.x} | uint32_t{bytes.y} << 8 | uint32_t{bytes.z} << 16 | uint32_t{bytes.w} << 24;
+    };
+    const auto key = [&](const Mesh& of, size_t i) {
+      const Vec3& at = of.vertices[i].position;
+      return std::tuple(at.x, at.y, at.z, packed(of.skin[i].bones), packed(of.skin[i].weights));
+    };
+    for (size_t i = 0; i < mesh->vertices.size(); ++i) own.insert(key(*mesh, i));
+    ASSERT_EQ(far->skin.size(), far->vertices.size());
+    std::vector<bool> used(far->vertices.size());
+    for (const uint32_t index : far->indices) used.at(index) = true;
+    for (size_t i = 0; i < far->vertices.size(); ++i) {
+      EXPECT_TRUE(own.contains(key(*far, i))) << person.figure << " " << i;
+      EXPECT_TRUE(used[i]) << person.figure << " " << i;
     }
   }
 }

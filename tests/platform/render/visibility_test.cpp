@@ -1,7 +1,10 @@
+#include <set>
+
 #include "platform/render/camera.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace kessfall {
@@ -54,6 +57,34 @@ TEST_F(VisibilityTest, ScreenPointsAndRaysAgree) {
 
   const Camera::Ray ray = camera->ScreenRay(onScreen);
   EXPECT_LT(Distance(ray.origin + ray.direction * Distance(ray.origin, aboveRight), aboveRight), 0.001f);
+}
+
+TEST_F(VisibilityTest, AFigureSeenSmallShowsItsCoarserMeshAndARehearsalReadiesBoth) {
+  camera->farClip = 100;
+  const auto guard =
+      Spawn("Guard", "{SkinnedMeshRenderer: {mesh: figures/guard}}")->GetComponent<SkinnedMeshRenderer>();
+  const auto meshesShown = [&](const DrawQueue& queue) {
+    std::set<std::string> names;
+    for (const DrawItem& item : queue.Items()) names.insert(item.mesh ? item.mesh.Name() : "");
+    return names;
+  };
+  // The view is 2 tan 30 = 1.155 times as tall as it is far away, and a guard about 2.9 tall with room to move.
+  const std::tuple<float, const char*, const char*> cases[] = {{10, "figures/guard", "figures/guard.far"},
+                                                               {20, "figures/guard", "figures/guard.far"},
+                                                               {60, "figures/guard.far", "figures/guard"}};
+  for (const auto& [distance, shown, hidden] : cases) {
+    guard->Owner().SetPosition({10 + distance, 0, 0});
+    MeshLayouts layouts;
+    DrawQueue queue(camera->CurrentView(), kInfinity, layouts);
+    guard->Submit(queue);
+    EXPECT_THAT(meshesShown(queue), testing::Contains(shown)) << distance;
+    EXPECT_THAT(meshesShown(queue), testing::Not(testing::Contains(hidden))) << distance;
+  }
+
+  MeshLayouts layouts;
+  DrawQueue rehearsal = DrawQueue::ForRehearsal(layouts);
+  guard->Submit(rehearsal);
+  EXPECT_THAT(meshesShown(rehearsal), testing::IsSupersetOf({"figures/guard", "figures/guard.far"}));
 }
 
 TEST_F(VisibilityTest, ParticlesKeepTheLifetimeAndThePlaceOfTheirBirth) {

@@ -5,9 +5,13 @@
 #include "bake/figures/rig/rig.h"
 #include "bake/models/props.h"
 #include "platform/render/material.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace kessfall::bake {
 namespace {
+
+/// What a figure keeps of its triangles where it is seen small.
+constexpr float kFarShare = 0.2f;
 
 std::string RigName(const std::string& name) { return "rigs/" + name; }
 
@@ -81,8 +85,12 @@ void BakeFigures(Bakery& bakery) {
     figure.AllowKeys({"rig", "clip", "pieces", "gear"});
     const auto rig = Content::Get<ClipSet>(RigName(figure.At("rig").AsText()), figure["rig"].Where());
     const std::string name = "figures/" + key;
-    bakery.oven.Add(name, InputsOf(figure, bakery.oven, props),
-                    [=, &props](Outputs& out) { out.Write(name, BuildFigure(figure, *rig, props)); });
+    bakery.oven.Add(name, InputsOf(figure, bakery.oven, props).Add(std::string("far"), kFarShare),
+                    [=, &props](Outputs& out) {
+                      const Mesh mesh = BuildFigure(figure, *rig, props);
+                      out.Write(name + std::string(SkinnedMeshRenderer::kFarSuffix), Coarsened(mesh, kFarShare));
+                      out.Write(name, mesh);
+                    });
     bakery.templates.Add(name, TemplateOf(name, figure));
   }
   bakery.oven.Run();

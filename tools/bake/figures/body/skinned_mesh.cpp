@@ -9,6 +9,8 @@ namespace kessfall::bake {
 namespace {
 
 constexpr size_t kFramesBetweenBounds = 3;
+/// How far, as a share of the figure's size, the coarse surface may stray from the fine one.
+constexpr float kMostCoarseError = 0.03f;
 
 Bounds BoundsOfAllPoses(const Mesh& mesh, const ClipSet& rig) {
   Bounds bounds;
@@ -54,6 +56,32 @@ Vec3 PosedPosition(const Mesh& mesh, size_t vertex, std::span<const Mat4> skinMa
 
 void SkinnedMeshBuilder::Add(const std::string& material, const std::array<SkinnedVertex, 3>& triangle) {
   std::ranges::copy(triangle, std::back_inserter(corners_[material]));
+}
+
+Mesh Coarsened(const Mesh& mesh, float share) {
+  Mesh coarse{.bounds = mesh.bounds, .lightMap = mesh.lightMap};
+  std::vector<uint32_t> kept(mesh.vertices.size(), UINT32_MAX);
+  // Corners that only a seam of the texture or of the normals splits would otherwise count as edges to keep.
+  std::vector<uint32_t> welded(mesh.indices.size());
+  meshopt_generateShadowIndexBuffer(welded.data(), mesh.indices.data(), mesh.indices.size(), mesh.vertices.data(),
+                                    mesh.vertices.size(), sizeof(Vec3), sizeof(Vertex));
+  for (const SubMesh& part : mesh.subMeshes) {
+    std::vector<uint32_t> indices(part.indexCount);
+    const auto target = static_cast<size_t>(static_cast<float>(part.indexCount) * share) / 3 * 3;
+    indices.resize(meshopt_simplify(indices.data(), &welded[part.firstIndex], part.indexCount,
+                                    &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex), target,
+                                    kMostCoarseError, meshopt_SimplifyLockBorder, nullptr));
+    coarse.subMeshes.push_back({part.material, uint32_t(coarse.indices.size()), uint32_t(indices.size())});
+    for (const uint32_t index : indices) {
+      if (kept[index] == UINT32_MAX) {
+        kept[index] = static_cast<uint32_t>(coarse.vertices.size());
+        coarse.vertices.push_back(mesh.vertices[index]);
+        if (!mesh.skin.empty()) coarse.skin.push_back(mesh.skin[index]);
+      }
+      coarse.indices.push_back(kept[index]);
+    }
+  }
+  return coarse;
 }
 
 Mesh SkinnedMeshBuilder::Build(const ClipSet& rig) const {

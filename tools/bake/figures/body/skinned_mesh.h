@@ -23,6 +23,10 @@ SkinWeights StrongestBones(std::span<const float> shares);
 
 Vec3 PosedPosition(const Mesh& mesh, size_t vertex, std::span<const Mat4> skinMatrices);
 
+/// The same figure with about `share` of its triangles, for where it is seen small. Its seams between materials stay
+/// closed, and it keeps only the vertices that it uses.
+Mesh Coarsened(const Mesh& mesh, float share);
+
 /// Gathers a figure's triangles into one mesh.
 class SkinnedMeshBuilder {
  public:
