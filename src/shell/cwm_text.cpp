@@ -31,7 +31,7 @@ std::string NameAt(std::string_view names, int index) {
 /// Fills today's date into the text that has this key. A text whose braces don't make a date is shown as it stands.
 std::string Dated(std::string_view key) {
   const std::tm today = Application::LocalTime();
-  const std::string pattern = Localized(key);
+  std::string pattern = Localized(key);
   try {
     return fmt::format(fmt::runtime(pattern), fmt::arg("date", today), fmt::arg("day", today.tm_mday),
                        fmt::arg("weekday", NameAt("mm.cwm.weekdays", today.tm_wday)),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "platform/core/random.h"
 #include "platform/text/utf8.h"
@@ -50,7 +51,8 @@ std::vector<std::string> EveryRandomSeed() {
     if (length >= kShortest) all.insert(stems.begin(), stems.end());
   }
   std::vector<std::string> texts;
-  for (const auto& [number, text] : all) texts.push_back(text);
+  texts.reserve(all.size());
+  for (auto& [number, text] : all) texts.push_back(std::move(text));
   return texts;
 }
 

@@ -7,7 +7,7 @@
 namespace kessfall {
 
 Asset<AudioClip> SoundContainer::GetClip(std::string_view path) {
-  const auto clip = Content::Find<AudioClip>(path.substr(0, path.find('.')));
+  auto clip = Content::Find<AudioClip>(path.substr(0, path.find('.')));
   if (!clip) Log::Error("Clip Not Found: {}!", path);
   return clip;
 }

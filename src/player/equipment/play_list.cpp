@@ -28,7 +28,7 @@ void PlayList::SetFiles(const std::vector<std::string>& files) {
 Asset<AudioClip> PlayList::Next(bool shuffled) {
   if (files_.empty()) return nullptr;
   const std::string file = shuffled ? DrawFromRound() : Following();
-  const Asset<AudioClip> clip = AudioClip::Open(Storage::PathOf(fmt::format("{}/{}", Settings::kMusicFolder, file)));
+  Asset<AudioClip> clip = AudioClip::Open(Storage::PathOf(fmt::format("{}/{}", Settings::kMusicFolder, file)));
   if (clip) {
     last_ = file;
   } else {
@@ -46,7 +46,7 @@ std::string PlayList::Following() const {
 std::string PlayList::DrawFromRound() {
   if (songs.empty()) songs = files_;
   // The player's files must not change what happens in the facility.
-  const std::string file = Random::Cosmetic().Pick(songs);
+  std::string file = Random::Cosmetic().Pick(songs);
   std::erase(songs, file);
   return file;
 }
