@@ -37,7 +37,7 @@ Ref<CellScript> CellScript::CellAt(Vec2 pixels) const {
 
 void CellScript::DropOn(CellScript& target) {
   if (!target.used) {
-    target.Hold(*this);
+    target.Hold(static_cast<const CarriedItem&>(*this));
     ItemsStatus::instance->FollowMove(*this, target);
     Hold({});
   } else if (ClipboardCapacity(target.name) > 0) {
