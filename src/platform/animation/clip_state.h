@@ -18,7 +18,6 @@ class ClipState {
 
   const AnimationClip& Clip() const { return *clip_; }
   float Length() const { return clip_->length; }
-  float NormalizedTime() const { return Length() > 0 ? time / Length() : 1; }
   /// For this animator only. An event after the clip's end comes at its end.
   void AddEvent(float eventTime, std::string action);
 

@@ -23,7 +23,6 @@ class Audio : public Service<Audio> {
   /// From 0 to 1, over everything.
   static float MasterVolume() { return Live().volume_; }
   static void SetMasterVolume(float volume) { Live().volume_ = Clamp01(volume); }
-  static Reverb CurrentReverb() { return Live().reverb_; }
   static void SetReverb(Reverb reverb) { Live().reverb_ = reverb; }
 
   /// Plays through the default sound device from now on. If there is none, it logs that and stays silent.

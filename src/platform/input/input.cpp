@@ -38,7 +38,6 @@ void Input::BeginFrame() {
   anyDown_ = false;
   focusLost_ = false;
   look_ = Vec2(0);
-  typed_.clear();
   for (const InputEvent& event : std::exchange(queue_, {})) {
     std::visit([this](const auto& specific) { Handle(specific); }, event);
   }
@@ -54,7 +53,6 @@ void Input::Handle(const KeyEvent& event) {
 }
 
 void Input::Handle(const TextEvent& event) {
-  typed_ += event.text;
   if (IsTyping()) filter_->OnText(event.text);
 }
 

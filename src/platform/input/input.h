@@ -2,7 +2,6 @@
 
 #include <array>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -28,7 +27,6 @@ class Input : public Service<Input> {
   static bool AnyKeyDown() { return Live().anyDown_; }
   static float GetAxis(Axis axis);
   /// UTF-8.
-  static const std::string& TypedText() { return Live().typed_; }
 
   /// In pixels, from the bottom left. A locked mouse is at the middle of the screen.
   static Vec2 PointerPosition() { return Live().pointer_; }
@@ -93,7 +91,6 @@ class Input : public Service<Input> {
   std::array<ButtonState, kKeyCount + 2> buttons_;  ///< The keys, then the pointer's buttons.
   std::set<int64_t> fingers_;
   int64_t pointerOnWorld_ = PointerEvent::kMouse;  ///< The last whose press reached the world.
-  std::string typed_;
   Vec2 pointer_{0};
   Vec2 heldMove_{0};
   Vec2 stick_{0};

@@ -30,13 +30,11 @@ class NavAgent : public Component {
   /// Cheap enough for every frame. If the place can't be reached, the agent gets as near as it can. Switching the
   /// agent off forgets it.
   void SetDestination(const Vec3& destination);
-  const std::optional<Vec3>& Destination() const { return destination_; }
   void ResetPath();
   /// Puts it on the floor nearest to `position`, with nowhere to go. If there is none, it is put at `position` itself
   /// and the answer is false.
   bool Warp(const Vec3& position);
 
-  bool IsOnNavMesh() { return FindFooting(); }
   /// Along its path; 0 when it has none.
   float RemainingDistance();
   const Vec3& Velocity() const { return velocity_; }

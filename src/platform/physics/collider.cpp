@@ -90,13 +90,6 @@ void CapsuleCollider::Describe(Fields& fields) {
   fields.Optional("height", height_);
 }
 
-void CapsuleCollider::SetCapsule(const Vec3& center, float radius, float height) {
-  center_ = center;
-  radius_ = radius;
-  height_ = height;
-  Reshape();
-}
-
 float CapsuleCollider::WorldRadius() const {
   const Vec3 scale = glm::abs(Owner().Scale());
   return radius_ * std::max(scale.x, scale.z);

@@ -58,7 +58,6 @@ class BoxCollider : public Collider {
  public:
   const Vec3& Center() const { return center_; }
   const Vec3& Size() const { return size_; }
-  void SetCenter(const Vec3& center) { SetBox(center, size_); }
   void SetSize(const Vec3& size) { SetBox(center_, size); }
   void SetBox(const Vec3& center, const Vec3& size);
 
@@ -77,7 +76,6 @@ class BoxCollider : public Collider {
 /// A capsule along the object's y axis; a sphere if it is no higher than it is wide.
 class CapsuleCollider : public Collider {
  public:
-  void SetCapsule(const Vec3& center, float radius, float height);
   Vec3 WorldCenter() const { return Owner().TransformPoint(center_); }
   float WorldRadius() const;
   /// From tip to tip.

@@ -52,10 +52,6 @@ bool Rigidbody::IsSleeping() const {
   return !rigid || !rigid->isActive();
 }
 
-void Rigidbody::Sleep() {
-  if (btRigidBody* rigid = Driven()) rigid->forceActivationState(ISLAND_SLEEPING);
-}
-
 void Rigidbody::WakeUp() {
   if (btRigidBody* rigid = Driven()) rigid->activate();
 }

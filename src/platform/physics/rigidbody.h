@@ -20,7 +20,6 @@ class Rigidbody : public Component {
   void AddImpulse(const Vec3& impulse, const Vec3& worldPoint);
   Vec3 Velocity() const;
   bool IsSleeping() const;
-  void Sleep();
   void WakeUp();
 
   void Describe(Fields& fields) override;

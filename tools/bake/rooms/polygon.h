@@ -19,7 +19,6 @@ struct Plane {
   static Plane Through(const Vec3& point, const Vec3& normal);
   /// How far the point is in front.
   float Height(const Vec3& point) const { return glm::dot(normal, point) - offset; }
-  Plane Flipped() const { return {-normal, -offset}; }
   Plane Transformed(const Mat4& matrix) const;
 };
 
