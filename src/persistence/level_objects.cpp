@@ -107,6 +107,7 @@ std::vector<SaveableLevelObject> RecordLevelObjects() {
   std::vector<Ref<LevelObject>> objects = FindComponents<LevelObject>(Inactive::kInclude);
   std::ranges::stable_sort(objects, {}, PlaceInFile);
   std::vector<SaveableLevelObject> records;
+  records.reserve(objects.size());
   for (const Ref<LevelObject>& object : objects) records.push_back(object->GetSaveObject());
   return records;
 }

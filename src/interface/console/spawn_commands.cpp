@@ -21,7 +21,7 @@ constexpr float kFarthestJoint = 0.5f;
 
 /// Refuses the command with `refusal` unless the list offers the id.
 Asset<Template> Offered(const std::vector<std::string>& list, const std::string& id, const std::string& refusal) {
-  const Asset<Template> source = ResourcesManager::instance->GetObject(id);
+  Asset<Template> source = ResourcesManager::instance->GetObject(id);
   if (!source || std::ranges::count(list, id) == 0) throw CommandRefusal(refusal);
   return source;
 }

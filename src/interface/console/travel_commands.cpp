@@ -30,7 +30,7 @@ constexpr std::pair<std::string_view, std::string_view> kRoomAliases[] = {
 };
 
 std::string RoomNameFor(std::string_view typed) {
-  const std::string name = Replaced(Lowercase(typed), " ", "");
+  std::string name = Replaced(Lowercase(typed), " ", "");
   for (const auto& [alias, room] : kRoomAliases) {
     if (name == alias) return std::string(room);
   }
