@@ -66,14 +66,14 @@ void ForceDeadEnds(Layout& layout, int zone) {
 
 void ForceFourWay(Layout& layout, int zone) {
   Log::Info("forcing a ROOM4 into zone {}", zone);
-  for (const Cell& cell : kJunctionAreas[zone].Cells()) {
-    if (layout.MapTemp[cell] != 3) continue;
+  for (const Cell& junction : kJunctionAreas[zone].Cells()) {
+    if (layout.MapTemp[junction] != 3) continue;
     for (const Cell& side : {kEast, kWest, kNorth, kSouth}) {
-      const Cell added = cell + side;
+      const Cell added = junction + side;
       if (!AreEmpty(layout, {added, added + side})) continue;
       if (side.x != 0 && !AreEmpty(layout, {added + kNorth, added + kSouth})) continue;
-      AddDeadEnd(layout, zone, added, cell);
-      Log::Info("ROOM4 forced into slot({}, {})", cell.x, cell.y);
+      AddDeadEnd(layout, zone, added, junction);
+      Log::Info("ROOM4 forced into slot({}, {})", junction.x, junction.y);
       return;
     }
   }
