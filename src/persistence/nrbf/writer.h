@@ -107,7 +107,7 @@ class Writer {
       members.Members(describe);
       BeginNewClass(id, TypeOf<T>(), layout);
     }
-    const auto write = [this](std::string_view, const auto& member) { WriteValue(member); };
+    const auto write = [this](std::string_view, const auto& member) { this->WriteValue(member); };
     members.Members(write);
   }
 
