@@ -67,7 +67,7 @@ void CameraMonitor::miniUpdate() {
   if (ignoreZRN895 || !Health::instance) return;
   MaybeFlash079();
   if (RoomTemplates::instance->zrn895video && !ItemsStatus::instance->wearing714 && SeePlayer()) {
-    Stare();
+    TakeHoldOfTheWatcher();
   } else {
     LetGo();
   }
@@ -104,7 +104,7 @@ bool CameraMonitor::SeePlayer() const {
   return mesh->IsVisible() && (inSight(tags::kPlayer) || inSight(tags::kSecondPlayerPoint));
 }
 
-void CameraMonitor::Stare() {
+void CameraMonitor::TakeHoldOfTheWatcher() {
   itemState = std::round(itemState * kTicksPerSecond + 1) / kTicksPerSecond;
   if (itemState < kHeld) return;
   FindComponent<LookAtSomePoint>()->toLook = mesh->Owner();

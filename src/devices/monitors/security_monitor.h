@@ -28,7 +28,7 @@ class CameraMonitor : public Behaviour {
   void RenewPicture();
   void MaybeFlash079();
   void hide079() { mesh->texture = cameraSprite; }
-  void Stare();
+  void TakeHoldOfTheWatcher();
   void Torment();
   /// Gives the player back their eyes and their pulse, if it has taken them.
   void LetGo();

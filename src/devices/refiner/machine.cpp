@@ -113,6 +113,7 @@ void ZRN914::RefineItems() {
   const std::vector<Ref<ItemScript>> items = std::exchange(gameobjects, {});
   RoomTemplates::instance->itemsRefined += static_cast<int>(items.size());
   std::vector<std::string> ids;
+  ids.reserve(items.size());
   for (const Ref<ItemScript>& item : items) ids.push_back(item->prefab);
 
   const std::vector<Refined> results = Refine(recipes, ids, g, DifficultyRank());
