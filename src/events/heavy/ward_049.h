@@ -33,7 +33,7 @@ class room049 : public PlayerTrigger {
   void setLevers(bool generator, bool elevators);
   /// Someone has passed the elevator `elevInt`, at `point`.
   void TriggerDetect(int elevInt, GameObject& point);
-  /// 049 has caught the player down here.
+  /// 049 has caught the player down here. This, `HandOver` and `Update` are in ward_049_handover.cpp.
   void plyDeath();
 
   void Describe(Fields& fields) override;
