@@ -17,18 +17,13 @@
 namespace kessfall {
 namespace {
 
-constexpr float kGasLifetime = 3;
 constexpr float kWalkSpeed = 1.5f;
 constexpr float kArrivalDistance = 0.1f;
 /// Of its first plea, after which it goes to the window.
 constexpr float kShareOfPleaBeforeWalking = 0.7f;
 constexpr float kSecondsAfterEscapeLine = 0.1f;
-/// Of choking in the gas, beyond its line, before it collapses.
-constexpr float kSecondsOfChoking = 1;
 constexpr float kSecondsBetweenClosetLines = 25;
 constexpr int kClosetLines = 2;
-/// A gassing from which it no longer answers the gas.
-constexpr int kDeafToGas = 3;
 
 constexpr std::string_view kRoomName = "room035";
 constexpr std::string_view kClips = "SFX/ZRN/035/";
@@ -129,49 +124,6 @@ void room035::Update() {
   if (walk2) WalkOut();
 }
 
-void room035::WorkGas() {
-  if (gasLever->IsDown() && !waitHiss) SwitchGas(true, true);
-  if (gasLever->IsUp() && waitHiss) SwitchGas(false, true);
-}
-
-void room035::AnswerGas() {
-  if (gasLever->IsDown() && !waitHiss) {
-    time = 0;
-    if (gasTimes < static_cast<int>(ZRN035Gased.size())) Say(ZRN035Gased.at(static_cast<size_t>(gasTimes++)));
-    // While it is awake the gas only shows, so that it can be heard through the glass.
-    SwitchGas(true, false);
-  }
-
-  if (gasLever->IsUp() && waitHiss) {
-    if (GasedLine()) {
-      const auto line = static_cast<size_t>(gasTimes - 1);
-      if (time < SecondsToCollapse()) {
-        Say(ZRN035GasedStop.at(line));
-      } else {
-        if (killed) {
-          PlayAtPlayer(ZRN035KilledGetUp);
-        } else if (gased) {
-          PlayAtPlayer(ZRN035GetUp);
-        }
-        Say(ZRN035GasedKilled.at(line));
-        Animate(kRecovering);
-      }
-      if (gasTimes == kDeafToGas - 1) gasTimes = kDeafToGas;
-    }
-    // Gas let in before the player came keeps flowing in the chamber unless it is shut off here.
-    SwitchGas(false, true);
-  }
-
-  if (gasLever->IsDown() && GasedLine()) {
-    if (time < SecondsToCollapse()) {
-      time += Time::Delta();
-    } else if (zrn035->CurrentState() != zrn035Animations.at(kCollapsing)) {
-      (gasTimes == 1 ? gased : killed) = true;
-      Animate(kCollapsing);
-    }
-  }
-}
-
 void room035::WorkDoor() {
   if (doorLever->IsDown() && door->opened) {
     Escape();
@@ -229,28 +181,10 @@ void room035::WalkOut() {
   PutLeversInPlay(true);
 }
 
-void room035::SwitchGas(bool on, bool withVolume) {
-  if (withVolume) gasTrigger->SetActive(on);
-  for (const Ref<ParticleSystem>& jet : particles) jet->SetStartLifetime(on ? kGasLifetime : 0);
-  if (on) {
-    hiss->Play();
-  } else {
-    hiss->Stop();
-  }
-  waitHiss = on;
-}
-
 void room035::Say(const Asset<AudioClip>& line) const {
   source->Stop();
   source->PlayOneShot(line);
 }
-
-const Asset<AudioClip>* room035::GasedLine() const {
-  const int line = gasTimes - 1;
-  return line >= 0 && line < static_cast<int>(ZRN035Gased.size()) ? &ZRN035Gased[static_cast<size_t>(line)] : nullptr;
-}
-
-float room035::SecondsToCollapse() const { return LengthOf(*GasedLine()) + kSecondsOfChoking; }
 
 void room035::Animate(Pose pose) const {
   if (pose == kWalking) {

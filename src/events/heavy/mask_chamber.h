@@ -36,22 +36,24 @@ class room035 : public PlayerTrigger {
   void Update() override;
   void OnPlayerEnter() override;
 
-  void WorkGas();
-  void AnswerGas();
   void WorkDoor();
   void Escape();
   void SpeakOfCloset();
   void WalkToWindow();
   void WalkOut();
 
-  Routine WalkAfter(float seconds, bool& leg);
+  // mask_chamber_gas.cpp
+  void WorkGas();
+  void AnswerGas();
   void SwitchGas(bool on, bool withVolume);
-  void Say(const Asset<AudioClip>& line) const;
   /// The line of the gassing under way, which has none if it began before the player came or after it stopped
   /// answering.
   const Asset<AudioClip>* GasedLine() const;
   /// How long the gas of this gassing must flow before it collapses.
   float SecondsToCollapse() const;
+
+  Routine WalkAfter(float seconds, bool& leg);
+  void Say(const Asset<AudioClip>& line) const;
   void Animate(Pose pose) const;
   void FacePlayer() const;
   void PutLeversInPlay(bool inPlay) const;
