@@ -85,7 +85,7 @@ TEST_F(SkullVision, TheOfficerHurriesOnlyThoseWhoLinger) {
   EXPECT_FALSE(Says("Vision/HutOfficer"));
 }
 
-// Coming back to the yard door before the cut used to lead out a second time, and take the player back there.
+// Coming back to the yard door before the cut must not lead out a second time, taking the player back there.
 TEST_F(SkullVision, TheYardIsLedOutToOnce) {
   TouchTheSkull();
   Do("wait 11.5");
