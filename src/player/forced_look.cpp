@@ -1,10 +1,13 @@
 #include "player/forced_look.h"
 
+#include "platform/scene/scene.h"
 #include "platform/time/time.h"
 
 namespace kessfall {
 
 KESSFALL_COMPONENT(LookAtSomePoint);
+
+LookAtSomePoint& PlayerGaze() { return *FindComponent<LookAtSomePoint>(); }
 
 void LookAtSomePoint::Describe(Fields& fields) {
   fields.Required("player", player);

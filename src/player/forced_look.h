@@ -12,6 +12,11 @@ class LookAtSomePoint : public Behaviour {
   bool test = false;  ///< Tilting, not looking.
   float speed = 5;
 
+  /// Lets the gaze go, if it is still drawn to `target`.
+  void LetGoOf(const Ref<GameObject>& target) {
+    if (toLook == target) toLook = nullptr;
+  }
+
   void Describe(Fields& fields) override;
 
  private:
@@ -21,5 +26,8 @@ class LookAtSomePoint : public Behaviour {
   Ref<GameObject> player;
   Vec3 worldSpace{0};  ///< The point last looked at.
 };
+
+/// The player's, on their camera.
+LookAtSomePoint& PlayerGaze();
 
 }  // namespace kessfall

@@ -138,7 +138,7 @@ void CameraMonitor::LetGo() {
     pulse->bloodloss = 0;
   }
   const Ref<LookAtSomePoint> gaze = FindComponent<LookAtSomePoint>();
-  if (gaze && mesh && gaze->toLook == mesh->Owner()) gaze->toLook = nullptr;
+  if (gaze && mesh) gaze->LetGoOf(mesh->Owner());
 }
 
 }  // namespace kessfall

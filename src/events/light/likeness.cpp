@@ -68,8 +68,6 @@ const Course kRare{
 
 bool Protected() { return ItemsStatus::instance->wearing714 || ItemsStatus::instance->WearsNightVision(); }
 
-LookAtSomePoint& Gaze() { return *FindComponent<LookAtSomePoint>(); }
-
 }  // namespace
 
 /// The canvas at the end of the gallery, which shows whoever looks at it a likeness of themselves, draws them up to it,
@@ -125,7 +123,7 @@ class room2test1074 : public Behaviour {
       if (see) EndHold();
     } else if (!see && InView()) {
       Show(kLikeness);
-      Gaze().toLook = RayObject;
+      PlayerGaze().toLook = RayObject;
       music->Play();
       Invoke(&room2test1074::StartWalking, kSecondsToWalk);
       see = true;
@@ -173,7 +171,7 @@ class room2test1074 : public Behaviour {
   /// Gives the player back their view and, if they were caught, their body.
   void EndHold() {
     AnimTest::instance->fakeWalk = false;
-    if (Gaze().toLook == RayObject) Gaze().toLook = nullptr;
+    PlayerGaze().LetGoOf(RayObject);
     music->Stop();
     CancelInvoke();
     see = moveToObject = false;

@@ -68,8 +68,6 @@ bool DoorControlIsOff() {
   return false;
 }
 
-LookAtSomePoint& Gaze() { return *FindComponent<LookAtSomePoint>(); }
-
 }  // namespace
 
 /// The unfinished score in the cellar. Whoever comes down to its lobby drifts towards it while they stand still, and
@@ -96,7 +94,7 @@ class room012 : public Behaviour {
       return;
     }
     in_room = true;
-    Gaze().toLook = toLook;
+    PlayerGaze().toLook = toLook;
   }
 
   void OnVolumeExit() {
@@ -209,9 +207,7 @@ class room012 : public Behaviour {
     Free();
   }
 
-  void LetGoOfView() const {
-    if (Gaze().toLook == toLook) Gaze().toLook = nullptr;
-  }
+  void LetGoOfView() const { PlayerGaze().LetGoOf(toLook); }
 
   void SetSpeeds(float walk, float run) const {
     controller->m_WalkSpeed = walk;
