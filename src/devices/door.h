@@ -54,7 +54,6 @@ class DoorScript : public Behaviour {
   void Open049();
   /// Brings pose, sound and timers in line with `opened`, unless it can't be worked just now.
   void UpdateDoorState(bool zrn173opens);
-  bool IsOpened() const { return opened; }
   /// A checkpoint's, while its zone is sealed.
   bool IsLockedDown() const;
   /// Sets `door` on all its buttons, or clears it, which leaves them dead.
