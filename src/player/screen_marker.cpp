@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "player/health.h"
 
 namespace kessfall {
 namespace {
@@ -52,7 +53,9 @@ void ttt::ShowPickUpObject(Ref<GameObject> toFollow, const std::string& caption)
 }
 
 void ttt::ShowOrHide() const {
-  const bool shown = static_cast<bool>(objectToFollow);
+  // The dead reach for nothing; the death screen would otherwise sit over a prompt to take the item by the body.
+  const bool isDead = Health::instance && Health::instance->IsDead();
+  const bool shown = objectToFollow && !isDead;
   for (const Ref<Image>& image : GetComponentsInChildren<Image>()) image->SetEnabled(shown);
   if (pickUpIcon && !shown) GetComponentInChildren<Label>()->text.clear();
 }

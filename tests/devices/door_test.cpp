@@ -9,6 +9,8 @@
 #include "platform/physics/physics.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/image.h"
+#include "player/health.h"
 #include "player/screen_marker.h"
 
 namespace kessfall {
@@ -148,6 +150,16 @@ TEST_F(DoorTest, ATapUsesTheButtonInReachAndTheMarkerComesBack) {
   EXPECT_EQ(Tap(), "game.ds.buttonNothing");
   GoTo(kUp * 1.45f);
   EXPECT_FALSE(ttt::HandMarker()->objectToFollow);
+}
+
+TEST_F(DoorTest, ADeadPlayerIsOfferedNoButton) {
+  Door();
+  GoTo(kAtTheButton);
+  const auto isShown = [] { return ttt::HandMarker()->GetComponentInChildren<Image>()->IsEnabled(); };
+  EXPECT_TRUE(isShown());
+  Health::instance->ChangeHealth(Health::kLethal, "");
+  Frames(1);
+  EXPECT_FALSE(isShown());
 }
 
 // As in a lock with a door at either end, where one stands in reach of both buttons.
