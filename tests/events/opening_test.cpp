@@ -84,21 +84,6 @@ TEST_F(OpeningTest, AnObedientPlayerComesThroughToTheOutbreak) {
   EXPECT_EQ(Do("state")["inventory"], drive::Json::array({"doc173"}));
 }
 
-TEST_F(OpeningTest, EachOrderIsWrittenOnTheScreenAsItIsGiven) {
-  const auto awaitHint = [&](std::string_view key, float seconds) {
-    SCOPED_TRACE(key);
-    const std::string text = Localized(key);
-    WaitUntil(seconds, [&] { return RoomTemplates::instance->Hint() == text; });
-  };
-  awaitHint("game.intro.leaveCell", 60);
-  subject->LeaveCell();
-  awaitHint("game.intro.followEscort", 10);
-  subject->FollowEscort();
-  awaitHint("game.intro.takeSheet", 30);
-  subject->TakeBriefing();
-  awaitHint("game.intro.enterChamber", 30);
-}
-
 TEST_F(OpeningTest, LoadingAnotherGameLeavesNothingOfIt) {
   Do("new NO");
   ASSERT_TRUE(FindComponent<SaveLoad>()->SaveGame("earlier"));

@@ -3,7 +3,6 @@
 
 #include "events/kit/walking.h"
 #include "events/opening/script.h"
-#include "facility/level_hub.h"
 #include "player/health.h"
 #include "player/player.h"
 
@@ -63,7 +62,6 @@ void ZRN173Event::Announce(std::string_view line) const {
 Routine ZRN173Event::OrderIn() {
   co_await CountDown(ttime, kOrderMark);
   Announce("EnterChamber");
-  ShowHint("game.intro.enterChamber");
   refusal_ = StartRoutine(CountRefusal());
   co_await CountDown(ttime);
   co_await CountDown(tttrt, kFirstSubjectMark);
@@ -78,8 +76,6 @@ Routine ZRN173Event::CountRefusal() {
   for (const float mark : kRefusalMarks) {
     co_await CountDown(tim, mark);
     Announce(fmt::format("Refuse{}", ++refusals));
-    // The last is no longer an order.
-    if (refusals < std::ssize(kRefusalMarks)) ShowHint("game.intro.enterChamber");
   }
   ContDoor->Force(false);
   Shoot(kExecutionDelay);
@@ -106,7 +102,6 @@ Routine ZRN173Event::Warn() {
     }
     const Asset<AudioClip> line = IntroClip(fmt::format("Guard/Balcony/Alert{}", warning++));
     guard3->Say(line);
-    ShowHint("game.intro.backInside");
     guard3->Pose("aim");
     playingWarning = true;
     co_await Seconds(LengthOf(line));

@@ -4,7 +4,6 @@
 #include "events/opening/cell.h"
 #include "events/opening/chamber_triggers.h"
 #include "events/opening/script.h"
-#include "facility/level_hub.h"
 #include "platform/core/random.h"
 #include "platform/time/time.h"
 #include "player/health.h"
@@ -72,11 +71,7 @@ void IntroGuard::Start() {
   StartRoutine(Escort());
 }
 
-// Each order is written on the screen as well as spoken, for whoever can't hear it or doesn't speak English.
-void IntroGuard::ExitFromCell() const {
-  body_->Say(IntroClip("Guard/Ruzada/ExitCell"));
-  ShowHint("game.intro.leaveCell");
-}
+void IntroGuard::ExitFromCell() const { body_->Say(IntroClip("Guard/Ruzada/ExitCell")); }
 
 void IntroGuard::Comm() const {
   const int conv = Random::Range(1, kConversations + 1);
@@ -90,7 +85,6 @@ Routine IntroGuard::Escort() {
     co_await WaitForPlayer();
     if (!needtoexit) break;
     body_->Say(IntroClip(fmt::format("Guard/Ruzada/ExitCellRefuse{}", order)));
-    ShowHint("game.intro.leaveCell");
     body_->Pose("aim");
     timer = kPatienceSeconds;
   }
@@ -101,7 +95,6 @@ Routine IntroGuard::Escort() {
   }
 
   body_->Say(AnyIntroClip("Guard/Ruzada/Escort{}", 2));
-  ShowHint("game.intro.followEscort");
   body_->Pose("talk");
   for (; tim > 0; tim -= Time::Delta()) {
     body_->Face(PlayerObject().Position());
@@ -149,7 +142,6 @@ bool IntroGuard::PlayerHasRunAhead() const {
 
 Routine IntroGuard::HandOver() {
   body_->Say(AnyIntroClip("Guard/Ruzada/EscortDone{}", 5));
-  ShowHint("game.intro.takeSheet");
   body_->Pose("paperShow");
   doc173->SetActive(true);
   while (doc173) {
