@@ -3,8 +3,8 @@
 #include <array>
 
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
 #include "creatures/stride.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/level_object.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
 #include "creatures/stride.h"
+#include "creatures/task_force/soldier.h"
 #include "devices/door.h"
 #include "devices/door_button.h"
 #include "events/heavy/infection_chamber.h"

@@ -7,9 +7,9 @@
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "player/health.h"
-#include "player/motion_blur.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/motion_blur.h"
+#include "player/view/screen_shake.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
 #include "creatures/stride.h"
+#include "creatures/task_force/soldier.h"
 #include "devices/door.h"
 #include "facility/room.h"
 #include "facility/tags.h"

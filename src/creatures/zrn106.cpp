@@ -1,7 +1,7 @@
 #include "creatures/zrn106.h"
 
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/door_culling.h"
 #include "facility/level_hub.h"
 #include "facility/places.h"

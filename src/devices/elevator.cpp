@@ -10,7 +10,7 @@
 #include "platform/time/time.h"
 #include "player/first_person_controller.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/screen_shake.h"
 
 namespace kessfall {
 namespace {

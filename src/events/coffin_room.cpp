@@ -13,11 +13,11 @@
 #include "platform/time/time.h"
 #include "player/equipment/equipment.h"
 #include "player/equipment/night_vision.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
 #include "player/posture.h"
-#include "player/screen_brightness.h"
+#include "player/view/forced_look.h"
+#include "player/view/screen_brightness.h"
 #include "shell/settings/settings.h"
 #include "shell/sound_container.h"
 

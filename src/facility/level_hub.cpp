@@ -8,7 +8,7 @@
 #include "platform/ui/label.h"
 #include "player/health.h"
 #include "player/inventory/world_item.h"
-#include "player/player_fog.h"
+#include "player/view/player_fog.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"
 

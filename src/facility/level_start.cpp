@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "events/opening/outbreak_alarm.h"
 #include "events/opening/wake_up.h"
 #include "facility/door_culling.h"

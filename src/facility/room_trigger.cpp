@@ -1,6 +1,6 @@
 #include "facility/room_trigger.h"
 
-#include "creatures/task_force.h"
+#include "creatures/task_force/task_force.h"
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
 #include "facility/places.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "creatures/zrn049.h"
 #include "creatures/zrn106.h"
 #include "devices/keypad.h"

@@ -1,6 +1,6 @@
 // The map editor's files. A template is a save's record with only the placed objects and their cells filled in.
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/editor/map_editor.h"
 #include "facility/level_object.h"
 #include "facility/registry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "creatures/announcer.h"
+#include "creatures/task_force/announcer.h"
 #include "facility/level_hub.h"
 #include "persistence/level_objects.h"
 

@@ -14,8 +14,8 @@
 #include "player/free_flight.h"
 #include "player/health.h"
 #include "player/inventory/inventory.h"
-#include "player/player_fog.h"
 #include "player/sprint_meter.h"
+#include "player/view/player_fog.h"
 
 namespace kessfall {
 namespace {

@@ -1,6 +1,6 @@
 #include "player/blink.h"
 
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "events/heavy/infection_chamber.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"

@@ -8,8 +8,8 @@
 #include "player/equipment/equipment.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
 #include "player/sprint_meter.h"
+#include "player/view/screen_shake.h"
 
 namespace kessfall {
 namespace {

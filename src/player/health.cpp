@@ -11,9 +11,9 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/storage.h"
 #include "player/equipment/equipment.h"
-#include "player/motion_blur.h"
 #include "player/player.h"
 #include "player/posture.h"
+#include "player/view/motion_blur.h"
 #include "shell/difficulty.h"
 
 namespace kessfall {

@@ -2,7 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/time/time.h"
-#include "player/forced_look.h"
+#include "player/view/forced_look.h"
 
 namespace kessfall {
 namespace {

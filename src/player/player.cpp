@@ -5,7 +5,7 @@
 #include "platform/input/input.h"
 #include "player/first_person_controller.h"
 #include "player/health.h"
-#include "player/motion_blur.h"
+#include "player/view/motion_blur.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

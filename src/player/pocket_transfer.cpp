@@ -7,10 +7,10 @@
 #include "player/blink.h"
 #include "player/first_person_controller.h"
 #include "player/health.h"
-#include "player/motion_blur.h"
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/sprint_meter.h"
+#include "player/view/motion_blur.h"
 #include "shell/music_player.h"
 
 namespace kessfall {

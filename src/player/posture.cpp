@@ -7,11 +7,11 @@
 #include "platform/time/time.h"
 #include "player/first_person_controller.h"
 #include "player/footsteps.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
 #include "player/sprint_meter.h"
+#include "player/view/forced_look.h"
+#include "player/view/screen_shake.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

@@ -8,8 +8,8 @@
 #include "player/first_person_controller.h"
 #include "player/free_flight.h"
 #include "player/health.h"
-#include "player/motion_blur.h"
 #include "player/player.h"
+#include "player/view/motion_blur.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"
 

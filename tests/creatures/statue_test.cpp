@@ -1,4 +1,4 @@
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 
 #include "devices/device_test.h"
 #include "devices/door.h"

@@ -1,11 +1,11 @@
-#include "creatures/task_force.h"
+#include "creatures/task_force/task_force.h"
 
 #include <set>
 
-#include "creatures/announcer.h"
-#include "creatures/old_soldier.h"
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/announcer.h"
+#include "creatures/task_force/old_soldier.h"
+#include "creatures/task_force/soldier.h"
 #include "creatures/way_point.h"
 #include "creatures/zombie.h"
 #include "devices/device_test.h"

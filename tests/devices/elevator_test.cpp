@@ -3,7 +3,7 @@
 #include "creatures/zrn096.h"
 #include "devices/device_test.h"
 #include "devices/door.h"
-#include "player/screen_shake.h"
+#include "player/view/screen_shake.h"
 
 namespace kessfall {
 namespace {

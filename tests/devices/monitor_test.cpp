@@ -3,8 +3,8 @@
 #include "devices/monitors/security_monitor.h"
 #include "events/heavy/infection_chamber.h"
 #include "persistence/save_load.h"
-#include "player/forced_look.h"
-#include "player/screen_brightness.h"
+#include "player/view/forced_look.h"
+#include "player/view/screen_brightness.h"
 #include "shell/game_language.h"
 
 namespace kessfall {

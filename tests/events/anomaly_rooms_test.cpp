@@ -3,8 +3,8 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
-#include "player/forced_look.h"
-#include "player/screen_brightness.h"
+#include "player/view/forced_look.h"
+#include "player/view/screen_brightness.h"
 
 namespace kessfall {
 namespace {

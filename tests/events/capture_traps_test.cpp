@@ -7,8 +7,8 @@
 #include "persistence/save_load.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
-#include "player/forced_look.h"
 #include "player/player.h"
+#include "player/view/forced_look.h"
 #include "shell/game_language.h"
 
 namespace kessfall {

@@ -1,4 +1,4 @@
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "devices/fitted_test.h"
 #include "devices/lever.h"
 #include "events/heavy/infection_chamber.h"

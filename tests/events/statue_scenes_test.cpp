@@ -1,4 +1,4 @@
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "devices/door.h"
 #include "devices/fitted_test.h"
 #include "facility/level_object.h"

@@ -1,5 +1,5 @@
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/level_hub.h"
 #include "facility/registry.h"
 #include "facility/room.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "facility/level_hub.h"
 #include "persistence/save_load.h"
 #include "platform/input/input.h"

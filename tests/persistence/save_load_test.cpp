@@ -3,9 +3,9 @@
 #include <set>
 
 #include "creatures/habits.h"
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
-#include "creatures/task_force.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/soldier.h"
+#include "creatures/task_force/task_force.h"
 #include "creatures/zrn096.h"
 #include "creatures/zrn106.h"
 #include "devices/door.h"

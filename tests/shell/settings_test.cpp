@@ -11,7 +11,7 @@
 #include "platform/ui/widget.h"
 #include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
-#include "player/motion_blur.h"
+#include "player/view/motion_blur.h"
 #include "shell/music_player.h"
 #include "support/menu_test.h"
 

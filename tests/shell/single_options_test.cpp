@@ -2,7 +2,7 @@
 
 #include "platform/render/screen.h"
 #include "platform/storage/preferences.h"
-#include "player/screen_brightness.h"
+#include "player/view/screen_brightness.h"
 #include "shell/settings/settings.h"
 #include "support/scenario_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "devices/door.h"
 #include "devices/door_button.h"
 #include "drive/detour.h"

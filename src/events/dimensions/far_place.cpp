@@ -4,7 +4,7 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "player/health.h"
-#include "player/player_fog.h"
+#include "player/view/player_fog.h"
 
 namespace kessfall {
 namespace {

@@ -17,9 +17,9 @@
 #include "platform/scene/scene.h"
 #include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
-#include "player/motion_blur.h"
 #include "player/player.h"
 #include "player/posture.h"
+#include "player/view/motion_blur.h"
 #include "shell/music_player.h"
 
 namespace kessfall {

@@ -5,11 +5,11 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/time/time.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "player/player_fog.h"
-#include "player/screen_shake.h"
+#include "player/view/forced_look.h"
+#include "player/view/player_fog.h"
+#include "player/view/screen_shake.h"
 
 namespace kessfall {
 namespace {

@@ -5,7 +5,7 @@
 #include "facility/door_culling.h"
 #include "platform/scene/scene.h"
 #include "player/player.h"
-#include "player/view_wobble.h"
+#include "player/view/view_wobble.h"
 
 namespace kessfall {
 namespace {

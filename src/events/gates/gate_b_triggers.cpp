@@ -1,4 +1,4 @@
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "devices/door.h"
 #include "events/gates/gate_b.h"
 #include "events/gates/helicopter.h"

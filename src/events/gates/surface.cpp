@@ -10,10 +10,10 @@
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "player/first_person_controller.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/forced_look.h"
+#include "player/view/screen_shake.h"
 #include "shell/music_player.h"
 #include "shell/zone_ambient.h"
 

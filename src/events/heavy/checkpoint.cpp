@@ -1,4 +1,4 @@
-#include "creatures/task_force.h"
+#include "creatures/task_force/task_force.h"
 #include "events/kit/triggers.h"
 #include "facility/level_object.h"
 #include "platform/scene/scene.h"

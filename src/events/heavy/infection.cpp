@@ -12,11 +12,11 @@
 #include "platform/time/time.h"
 #include "player/blink.h"
 #include "player/equipment/equipment.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/sprint_meter.h"
+#include "player/view/forced_look.h"
 #include "shell/settings/settings.h"
 
 namespace kessfall {

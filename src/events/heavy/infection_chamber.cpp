@@ -1,6 +1,6 @@
 #include "events/heavy/infection_chamber.h"
 
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "devices/door.h"
 #include "devices/lever.h"
 #include "facility/level_hub.h"

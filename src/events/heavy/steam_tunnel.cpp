@@ -1,4 +1,4 @@
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "facility/door_culling.h"
 #include "facility/level_object.h"
 #include "platform/core/random.h"

@@ -1,15 +1,15 @@
 // What becomes of a player whom 049 catches in the ward: a squad comes for them.
-#include "creatures/soldier.h"
+#include "creatures/task_force/soldier.h"
 #include "creatures/zombie.h"
 #include "events/heavy/ward_049.h"
 #include "facility/level_hub.h"
 #include "persistence/save_load.h"
 #include "platform/scene/scene.h"
 #include "player/blink.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
 #include "player/posture.h"
+#include "player/view/forced_look.h"
 #include "shell/game_language.h"
 #include "shell/sound_container.h"
 

@@ -12,10 +12,10 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "player/equipment/equipment.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
 #include "player/posture.h"
+#include "player/view/forced_look.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

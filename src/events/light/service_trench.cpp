@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "creatures/senses.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "devices/door.h"
 #include "events/kit/level_routine.h"
 #include "events/kit/staging.h"

@@ -6,7 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/scene.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/screen_shake.h"
 
 namespace kessfall {
 namespace {

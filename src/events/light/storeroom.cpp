@@ -1,4 +1,4 @@
-#include "creatures/statue_relocation.h"
+#include "creatures/statue/statue_relocation.h"
 #include "events/kit/level_routine.h"
 #include "facility/level_object.h"
 #include "platform/audio/audio_source.h"

@@ -9,9 +9,9 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
-#include "player/motion_blur.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/motion_blur.h"
+#include "player/view/screen_shake.h"
 #include "shell/settings/settings.h"
 #include "shell/sound_container.h"
 

@@ -15,11 +15,11 @@
 #include "platform/scene/scene.h"
 #include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
 #include "player/posture.h"
-#include "player/view_wobble.h"
+#include "player/view/forced_look.h"
+#include "player/view/view_wobble.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

@@ -5,7 +5,7 @@
 #include "events/opening/script.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/screen_shake.h"
 
 namespace kessfall {
 namespace {

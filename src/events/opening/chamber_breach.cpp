@@ -10,10 +10,10 @@
 #include "platform/core/random.h"
 #include "player/blink.h"
 #include "player/first_person_controller.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/forced_look.h"
+#include "player/view/screen_shake.h"
 
 namespace kessfall {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "facility/tags.h"
 #include "player/player.h"
-#include "player/screen_shake.h"
+#include "player/view/screen_shake.h"
 #include "shell/outbreak_ambience.h"
 #include "shell/sound_container.h"
 

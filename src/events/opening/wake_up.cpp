@@ -10,8 +10,8 @@
 #include "player/blink.h"
 #include "player/first_person_controller.h"
 #include "player/player.h"
-#include "player/player_fog.h"
 #include "player/posture.h"
+#include "player/view/player_fog.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

@@ -1,4 +1,4 @@
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "creatures/zrn096.h"
 #include "creatures/zrn106.h"
 #include "facility/tags.h"

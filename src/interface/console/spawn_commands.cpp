@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/soldier.h"
 #include "creatures/zrn106.h"
 #include "facility/level_hub.h"
 #include "facility/registry.h"

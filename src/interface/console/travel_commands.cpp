@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "creatures/soldier.h"
+#include "creatures/task_force/soldier.h"
 #include "devices/door.h"
 #include "devices/tesla_gate.h"
 #include "facility/door_culling.h"

@@ -5,7 +5,7 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
-#include "player/screen_brightness.h"
+#include "player/view/screen_brightness.h"
 #include "shell/settings/settings.h"
 
 namespace kessfall::console {

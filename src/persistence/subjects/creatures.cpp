@@ -1,7 +1,7 @@
 // What the creatures and the task force keep besides their places.
-#include "creatures/announcer.h"
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/announcer.h"
+#include "creatures/task_force/soldier.h"
 #include "creatures/zrn096.h"
 #include "creatures/zrn106.h"
 #include "facility/level_object.h"

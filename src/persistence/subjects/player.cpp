@@ -7,9 +7,9 @@
 #include "player/blink.h"
 #include "player/first_person_controller.h"
 #include "player/health.h"
-#include "player/motion_blur.h"
 #include "player/posture.h"
 #include "player/sprint_meter.h"
+#include "player/view/motion_blur.h"
 
 namespace kessfall {
 

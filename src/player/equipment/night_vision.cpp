@@ -7,8 +7,8 @@
 #include "player/equipment/equipment.h"
 #include "player/inventory/cell.h"
 #include "player/player.h"
-#include "player/player_fog.h"
-#include "player/screen_brightness.h"
+#include "player/view/player_fog.h"
+#include "player/view/screen_brightness.h"
 #include "shell/settings/settings.h"
 
 namespace kessfall {

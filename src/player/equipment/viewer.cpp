@@ -8,10 +8,10 @@
 #include "platform/ui/widget.h"
 #include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
-#include "player/forced_look.h"
 #include "player/health.h"
 #include "player/inventory/item_kinds.h"
 #include "player/player.h"
+#include "player/view/forced_look.h"
 #include "shell/difficulty.h"
 
 namespace kessfall {

@@ -14,9 +14,9 @@
 #include "player/inventory/first_aid.h"
 #include "player/inventory/inventory.h"
 #include "player/inventory/item_kinds.h"
-#include "player/motion_blur.h"
 #include "player/player.h"
 #include "player/sprint_meter.h"
+#include "player/view/motion_blur.h"
 #include "shell/game_language.h"
 
 namespace kessfall {

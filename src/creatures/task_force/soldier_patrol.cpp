@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
+#include "creatures/task_force/soldier.h"
 #include "devices/door.h"
 #include "facility/room.h"
 #include "platform/core/random.h"

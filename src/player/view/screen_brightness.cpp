@@ -1,4 +1,4 @@
-#include "player/screen_brightness.h"
+#include "player/view/screen_brightness.h"
 
 #include "platform/render/camera.h"
 #include "shell/settings/settings.h"

@@ -1,10 +1,10 @@
-#include "player/view_wobble.h"
+#include "player/view/view_wobble.h"
 
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "platform/time/time.h"
 #include "player/first_person_controller.h"
 #include "player/health.h"
-#include "player/motion_blur.h"
+#include "player/view/motion_blur.h"
 
 namespace kessfall {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/forced_look.h"
+#include "player/view/forced_look.h"
 
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"

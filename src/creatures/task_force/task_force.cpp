@@ -1,7 +1,7 @@
-#include "creatures/task_force.h"
+#include "creatures/task_force/task_force.h"
 
-#include "creatures/announcer.h"
-#include "creatures/soldier.h"
+#include "creatures/task_force/announcer.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/level_hub.h"
 #include "facility/tags.h"
 #include "platform/scene/scene.h"

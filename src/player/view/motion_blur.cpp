@@ -1,4 +1,4 @@
-#include "player/motion_blur.h"
+#include "player/view/motion_blur.h"
 
 #include "platform/render/camera.h"
 #include "platform/time/time.h"

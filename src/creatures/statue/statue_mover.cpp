@@ -1,4 +1,4 @@
-#include "creatures/statue_mover.h"
+#include "creatures/statue/statue_mover.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "creatures/statue_mover.h"
+#include "creatures/statue/statue_mover.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
 #include "platform/scene/behaviour.h"

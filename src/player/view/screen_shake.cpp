@@ -1,4 +1,4 @@
-#include "player/screen_shake.h"
+#include "player/view/screen_shake.h"
 
 #include "platform/core/random.h"
 #include "platform/render/camera.h"

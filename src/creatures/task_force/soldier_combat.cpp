@@ -1,5 +1,5 @@
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
+#include "creatures/task_force/soldier.h"
 #include "creatures/zombie.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"

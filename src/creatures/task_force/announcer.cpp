@@ -1,4 +1,4 @@
-#include "creatures/announcer.h"
+#include "creatures/task_force/announcer.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "player/player_fog.h"
+#include "player/view/player_fog.h"
 
 #include "platform/render/atmosphere.h"
 

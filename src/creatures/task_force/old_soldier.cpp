@@ -1,4 +1,4 @@
-#include "creatures/old_soldier.h"
+#include "creatures/task_force/old_soldier.h"
 
 #include <algorithm>
 

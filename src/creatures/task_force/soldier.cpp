@@ -1,7 +1,7 @@
-#include "creatures/soldier.h"
+#include "creatures/task_force/soldier.h"
 
 #include "creatures/senses.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 #include "creatures/zombie.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"

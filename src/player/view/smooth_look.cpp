@@ -1,4 +1,4 @@
-#include "player/smooth_look.h"
+#include "player/view/smooth_look.h"
 
 #include <numeric>
 

@@ -1,8 +1,8 @@
-#include "creatures/statue_relocation.h"
+#include "creatures/statue/statue_relocation.h"
 
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/level_hub.h"
 #include "facility/tags.h"
 #include "platform/core/log.h"

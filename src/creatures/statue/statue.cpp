@@ -1,9 +1,9 @@
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
 
 #include <algorithm>
 
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/door_culling.h"
 #include "facility/level_hub.h"
 #include "platform/animation/animator.h"
@@ -12,7 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "player/health.h"
-#include "player/view_wobble.h"
+#include "player/view/view_wobble.h"
 #include "shell/sound_container.h"
 
 namespace kessfall {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "creatures/announcer.h"
 #include "creatures/senses.h"
-#include "creatures/soldier.h"
-#include "creatures/statue.h"
+#include "creatures/statue/statue.h"
+#include "creatures/task_force/announcer.h"
+#include "creatures/task_force/soldier.h"
 #include "facility/tags.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_agent.h"
