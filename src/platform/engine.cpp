@@ -50,6 +50,7 @@ Engine::~Engine() = default;
 
 void Engine::Step(double realSeconds) {
   Services& s = *services_;
+  s.content.BeginFrame();
   s.time.BeginFrame(realSeconds);
   s.scheduler.BeginFrame();
   s.input.BeginFrame();

@@ -82,6 +82,8 @@ void LoadingStatus::OnEnable() {
 
 void LoadingStatus::OnDisable() {
   if (_instance == this) _instance = nullptr;
+  // Its pictures are 3 MB each, and the next loading screen is a level away.
+  Content::DropUnusedSoon<Texture>();
 }
 
 void LoadingStatus::Next() {

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/image.h"
 #include "shell/cwm_text.h"
 #include "shell/game_language.h"
 #include "support/menu_test.h"
@@ -58,6 +59,16 @@ TEST_F(LoadingScreen, NeverDrawsFromTheLevelsGenerator) {
   }
   EXPECT_THAT(headers, testing::AllOf(testing::SizeIs(13), testing::Contains("CWM")));
   EXPECT_EQ(Random::Range(0, 1 << 30), RandomStream(7).Range(0, 1 << 30));
+}
+
+TEST_F(LoadingScreen, LetsGoOfItsPictureOnceItHides) {
+  LoadingStatus::ShowLoadingScreen();
+  Do("wait 0.1");
+  const std::weak_ptr<const void> pixels = FindObject("Image")->GetComponent<Image>()->texture.Lifetime();
+  ASSERT_FALSE(pixels.expired());
+  LoadingStatus::Hide();
+  Do("wait 0.1");
+  EXPECT_TRUE(pixels.expired());
 }
 
 TEST_F(LoadingScreen, CwmHasTwelveLinesAndTwoDatesAndGlitchesOneKindOfLetter) {

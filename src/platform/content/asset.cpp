@@ -26,6 +26,13 @@ const void* AssetSlot::Load(Loader loader) {
   return value_.get();
 }
 
+void AssetSlot::Unload() {
+  const std::scoped_lock lock(loading_);
+  if (file_.empty()) return;
+  loaded_.store(nullptr, std::memory_order_release);
+  value_ = nullptr;
+}
+
 std::string ReadWholeFile(const std::filesystem::path& file) {
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);

@@ -37,6 +37,13 @@ class AssetSlot {
     const void* value = loaded_.load(std::memory_order_acquire);
     return value ? value : Load(loader);
   }
+  /// Expires when the value is let go, or with the slot.
+  std::weak_ptr<const void> Lifetime() const { return value_; }
+
+  bool IsLoaded() const { return loaded_.load(std::memory_order_acquire) != nullptr; }
+  /// Lets go of the value, which the next use reads again from the file. Nothing may hold on to the value itself
+  /// then, nor read it on another thread. A value made at run time, which has no file, stays.
+  void Unload();
 
  private:
   const void* Load(Loader loader);
@@ -67,8 +74,9 @@ class Asset {
   const T* operator->() const { return &**this; }
   bool operator==(const Asset&) const = default;
 
-  /// Expires with the last handle: the key for what a device keeps for this asset.
-  std::weak_ptr<const void> Lifetime() const { return slot_; }
+  /// Expires when the value is let go or with the last handle: the key for what a device keeps for this asset.
+  /// The value must have been used first.
+  std::weak_ptr<const void> Lifetime() const { return Slot().Lifetime(); }
 
  private:
   friend class Content;

@@ -33,6 +33,23 @@ std::shared_ptr<AssetSlot> Content::GetSlot(const AssetKind& kind, std::string_v
   return slot;
 }
 
+int Content::DropUnusedOf(const AssetKind& kind) {
+  const std::string prefix = fmt::format("{}/", kind.folder);
+  int dropped = 0;
+  for (auto it = slots_.lower_bound(prefix); it != slots_.end() && it->first.starts_with(prefix); ++it) {
+    AssetSlot& slot = *it->second;
+    // The folder's own handle is the one left.
+    if (it->second.use_count() > 1 || !slot.IsLoaded() || !it->first.ends_with(kind.extension)) continue;
+    slot.Unload();
+    dropped += !slot.IsLoaded();
+  }
+  return dropped;
+}
+
+void Content::BeginFrame() {
+  for (const AssetKind* kind : std::exchange(dropSoon_, {})) DropUnusedOf(*kind);
+}
+
 std::vector<std::string> Content::NamesOf(const AssetKind& kind) const {
   const std::string prefix = fmt::format("{}/", kind.folder);
   std::vector<std::string> names;

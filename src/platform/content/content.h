@@ -42,6 +42,21 @@ class Content : public Service<Content> {
     return asset;
   }
 
+  /// Lets go of the values of the assets of a type that no handle holds any longer, which are read again when next
+  /// used: for what a level or a screen that has gone held alone. Returns how many it let go. Only between frames, on
+  /// the main thread, and with no value held by its address alone (see `AssetSlot::Unload`).
+  template <class T>
+  static int DropUnused() {
+    return Live().DropUnusedOf(T::kKind);
+  }
+  /// The same at the start of the next frame, once what is destroyed in this one, and the picture drawn of it, have
+  /// let go of their handles.
+  template <class T>
+  static void DropUnusedSoon() {
+    Live().dropSoon_.push_back(&T::kKind);
+  }
+  void BeginFrame();
+
   /// Takes in a file, given by its path below the folder.
   void AddFile(const std::string& path);
   /// Takes in every file of the folder. Throws if it holds no finished bake.
@@ -54,9 +69,11 @@ class Content : public Service<Content> {
   std::shared_ptr<AssetSlot> FindSlot(const AssetKind& kind, std::string_view name) const;
   std::shared_ptr<AssetSlot> GetSlot(const AssetKind& kind, std::string_view name, const Origin& origin) const;
   std::vector<std::string> NamesOf(const AssetKind& kind) const;
+  int DropUnusedOf(const AssetKind& kind);
 
   std::filesystem::path folder_;
   std::map<std::string, std::shared_ptr<AssetSlot>> slots_;  ///< By path below the folder.
+  std::vector<const AssetKind*> dropSoon_;
 };
 
 /// In content an asset is written as its name.

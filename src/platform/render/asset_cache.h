@@ -23,6 +23,8 @@ class AssetCache {
     return found->second.value;
   }
 
+  size_t Size() const { return entries_.size(); }
+
   void DropExpired() {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.lifetime.expired(); });
   }
