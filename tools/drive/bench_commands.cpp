@@ -7,6 +7,7 @@
 #include "drive/command.h"
 #include "drive/pictures.h"
 #include "drive/room_stage.h"
+#include "platform/content/asset_memory.h"
 #include "platform/content/content.h"
 #include "platform/os/os.h"
 #include "platform/render/camera.h"
@@ -75,12 +76,14 @@ Json SetScreen(Driver&, Arguments& arguments) {
   return {};
 }
 
-/// The work of the process so far, on all its threads, and the memory that it holds.
+/// The work of the process so far, on all its threads, the memory that it holds, the part of it in use, and the part
+/// of that which the content read so far takes.
 Json CpuTime(Driver&, Arguments& arguments) {
   arguments.End();
   return {{"cpuMs", 1000.0 * std::clock() / CLOCKS_PER_SEC},
           {"residentMb", os::ResidentBytes() / 1e6},
-          {"heapMb", os::HeapBytes() / 1e6}};
+          {"heapMb", os::HeapBytes() / 1e6},
+          {"contentMb", AssetMemory() / 1e6}};
 }
 
 /// The bare scene that the rooms are measured against, since the machine's own speed varies from run to run: a tunnel

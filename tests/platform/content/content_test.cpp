@@ -1,5 +1,6 @@
 #include "platform/content/content.h"
 
+#include "platform/content/asset_memory.h"
 #include "platform/render/asset_cache.h"
 #include "platform/render/texture.h"
 #include "support/engine_test.h"
@@ -47,6 +48,25 @@ TEST_F(ContentTest, WhatADeviceKeepsForAnAssetGoesWithItsValue) {
   cache.DropExpired();
   EXPECT_EQ(cache.Size(), 0);
   EXPECT_EQ(cache.Get(Content::Get<Texture>(kPicture), make), 2);
+}
+
+TEST_F(ContentTest, CountsTheMemoryOfWhatWasReadForAsLongAsItIsHeld) {
+  Content::DropUnused<Texture>();
+  const size_t before = AssetMemory();
+  size_t pixels = 0;
+  size_t held = 0;
+  {
+    const Asset<Texture> picture = Content::Get<Texture>(kPicture);
+    pixels = picture->pixels.size() * sizeof(Pixel);
+    held = AssetMemory() - before;
+    EXPECT_GE(held, pixels);
+    EXPECT_LT(held, pixels + pixels / 10);
+    // Reading it again reads nothing.
+    EXPECT_EQ(Content::Get<Texture>(kPicture)->width, picture->width);
+    EXPECT_EQ(AssetMemory() - before, held);
+  }
+  Content::DropUnused<Texture>();
+  EXPECT_EQ(AssetMemory(), before);
 }
 
 }  // namespace
