@@ -4,17 +4,18 @@
     soak.py [--hours H] [--processes N] [--game-minutes M] [--sanitized N] [--seed S] [--build DIR]
 
 Each game is one driver, fed at random with input, console lines, teleports, deaths, saves and loads, at 30, 60 or 90
-frames a second, until it has played M minutes of game time (30); games are played until H hours (20) have passed in
+frames a second, until it has played M minutes of game time (60); games are played until H hours (20) have passed in
 all of them together, N at once (4). One game in every --sanitized (8) runs in the build under the sanitizers, when
-there is one (DIR/sanitize). A fault is a crash, a hang, a refused command, an error line, a player who falls out of the world or
-can't move, or memory that keeps growing. Each is printed with the game's seed text and the path of its script, which
-plays it again: kessfall-drive --random-seed R --fps F < SCRIPT.
+there is one (DIR/sanitize). A fault is a crash, a hang, a refused command, an error line, a player who falls out of
+the world or can't move, or memory in use that keeps growing (see `weigh_memory` and `rise`). Each is printed with the
+game's seed text and the path of its script, which plays it again: kessfall-drive --random-seed R --fps F < SCRIPT.
 """
 import argparse
 import json
 import os
 import random
 import selectors
+import shutil
 import string
 import subprocess
 import sys
@@ -37,9 +38,19 @@ FALL_STEP = 25.0
 STUCK_DISTANCE = 0.2
 # Game seconds that a level may go without a player, as a restore does for a while, before it counts as hung.
 LONGEST_WITHOUT_PLAYER = 30
-# Memory in use that a game may gain between its first new game and its end. Content stays loaded once used (a
-# loading picture alone is 3 MB), so a game that sees many seeds gains some 60 MB in an hour; a leak goes beyond.
-MEMORY_GROWTH_MB = 128.0
+# Memory in use is weighed at like moments: a second after the game's own seed has been started afresh, every few
+# minutes of game time. What the content read so far takes is left out, since it stays once read and grows for hours
+# as rarer rooms, clips and figures are met; the rest must not grow. The first weighings are of a game still finding
+# its feet, so they don't count. Across all the games, the rise of each is set against its game time, and a soak whose
+# games rise by more than this together is at fault. A clean game also steps up by a MB or so once or twice and then
+# holds there; games of an hour or more keep those steps from looking like a leak.
+WEIGH_MINUTES = 3.0
+WARM_WEIGHINGS = 2
+LEAK_MB_PER_HOUR = 2.0
+# Weighed game time that a soak needs before its rise can be told from the noise.
+LEAK_HOURS_NEEDED = 1.0
+# A single game that rises by this much between its counted weighings is at fault alone.
+GAME_GROWTH_MB = 8.0
 
 # Commands that may be refused in ordinary play: a walk blocked by a creature or a locked door, a save that the
 # situation forbids, a load with no save, a control that isn't shown, a view that a scene holds.
@@ -77,12 +88,16 @@ class Game:
         self.driver = sanitized or drivers[0]
         self.script = []
         self.seed_text = ""
+        self.weigh_seed = "".join(self.rng.choice(string.ascii_letters) for _ in range(6))
+        self.next_weighing = 0.0
         self.played = 0.0
         self.last_time = 0.0
         self.state = {}
         self.rooms = []
         self.items = []
         self.memory = []
+        self.resident = 0.0
+        self.content = 0.0
         self.free_flight = False
         self.without_player = 0.0
 
@@ -185,7 +200,18 @@ class Game:
         self.items = [item["position"] for item in level["items"]]
 
     def weigh_memory(self):
-        self.memory.append(self.do("cputime")["heapMb"])
+        """Starts the game's own seed again and weighs the memory in use, with the game time played so far."""
+        self.seed_text = self.weigh_seed
+        self.do(f"new {self.weigh_seed} safe")
+        self.do("wait 1")
+        held = self.do("cputime")
+        self.memory.append((self.played / 3600, held["heapMb"] - held["contentMb"]))
+        self.content = max(self.content, held["contentMb"])
+        self.resident = max(self.resident, held["residentMb"])
+        self.free_flight = False
+        self.look()
+        self.learn_level()
+        self.next_weighing = self.played + WEIGH_MINUTES * 60
 
     def probe_footing(self):
         """Tries four ways to walk, and fails if none of them, nor one more try later, moves the player."""
@@ -223,7 +249,6 @@ class Game:
         self.free_flight = False
         self.look()
         self.learn_level()
-        self.weigh_memory()
 
     def recover(self):
         """Gets back into play from a death, an ending, a menu or a pause, as a player would or by a new game."""
@@ -323,8 +348,8 @@ class Game:
         self.look()
 
     def play(self):
+        self.look()
         self.weigh_memory()
-        self.new_game()
         steps = 0
         while self.played < self.minutes * 60:
             self.step()
@@ -332,14 +357,21 @@ class Game:
             if not self.in_play() or self.state.get("timeScale") == 0:
                 if self.rng.random() < 0.3:
                     self.recover()
-            if steps % 400 == 0:
+            if self.played >= self.next_weighing:
                 self.weigh_memory()
         self.weigh_memory()
-        # The first new game fills the caches; later ones must not add to what it holds. The sanitizers hold on to
-        # freed memory for a while, so they don't count.
-        if not self.sanitized and len(self.memory) >= 3 and self.memory[-1] - self.memory[1] > MEMORY_GROWTH_MB:
-            raise Fault(f"memory in use grew from {self.memory[1]:.0f} MB to {self.memory[-1]:.0f} MB")
         return steps
+
+    def counted_weighings(self):
+        # The sanitizers hold on to freed memory for a while, so their games aren't weighed.
+        return [] if self.sanitized else self.memory[WARM_WEIGHINGS:]
+
+    def memory_fault(self):
+        counted = self.counted_weighings()
+        if len(counted) >= 2 and counted[-1][1] - counted[0][1] > GAME_GROWTH_MB:
+            return (f"memory in use grew from {counted[0][1]:.1f} MB to {counted[-1][1]:.1f} MB at like moments, "
+                    f"the seed {self.weigh_seed} started afresh")
+        return None
 
 
 def run(number, arguments, folder, lock, totals):
@@ -350,9 +382,12 @@ def run(number, arguments, folder, lock, totals):
     game.start(folder)
     started = time.monotonic()
     fault = None
+    played_through = False
     try:
         steps = game.play()
         game.finish()
+        played_through = True
+        fault = game.memory_fault()
     except Fault as error:
         fault = str(error)
         steps = len(game.script)
@@ -367,27 +402,59 @@ def run(number, arguments, folder, lock, totals):
         totals["seconds"] += game.played
         totals["games"] += 1
         totals["sanitized"] += game.played if sanitized else 0
-        if game.memory and not sanitized:
-            totals["memory"].append(game.memory)
+        if not sanitized:
+            totals["resident"] = max(totals["resident"], game.resident)
+            totals["content"] = max(totals["content"], game.content)
+        # A game that was played to its end is weighed with the others, and its files are kept until that is done.
+        weighed = played_through and len(game.counted_weighings()) >= 2
+        if weighed:
+            totals["memory"].append((game, script))
         kind = "sanitized, " if sanitized else ""
         line = (f"game {number}: seed {game.seed_text}, {kind}{game.fps} fps, {game.played / 60:.0f} min, "
                 f"{steps} steps, {time.monotonic() - started:.0f} s")
+        if weighed:
+            line += f", in use {' '.join(f'{m:.1f}' for _, m in game.memory)} MB"
         if fault:
             totals["faults"].append(
                 f"seed {game.seed_text}: {fault}\n    script {script}; replay with: {game.driver} "
                 f"--random-seed {game.random_seed} --fps {game.fps} < {script}\n    log {game.log.name}")
             line += f": FAULT {fault}"
-        else:
-            (folder / f"{number}.log").unlink()
-            script.unlink()
+        elif not weighed:
+            forget(game, script)
         print(line, flush=True)
+
+
+def forget(game, script):
+    """Deletes the files of a game that passed."""
+    Path(game.log.name).unlink(missing_ok=True)
+    script.unlink(missing_ok=True)
+    shutil.rmtree(game.folder / f"{game.number}.data", ignore_errors=True)
+
+
+def rise(games):
+    """The rise in memory in use, in MB for each hour of game time, fitted over the counted weighings of all games
+    together, each about its own mean (so that games that hold more throughout don't count as a rise); and the game
+    time that it rests on."""
+    covariance = variance = hours = 0.0
+    for game in games:
+        weighings = game.counted_weighings()
+        mean_t = sum(t for t, _ in weighings) / len(weighings)
+        mean_m = sum(m for _, m in weighings) / len(weighings)
+        covariance += sum((t - mean_t) * (m - mean_m) for t, m in weighings)
+        variance += sum((t - mean_t) ** 2 for t, _ in weighings)
+        hours += weighings[-1][0] - weighings[0][0]
+    return (covariance / variance if variance > 0 else 0.0), hours
+
+
+def own_rise(game):
+    return rise([game])[0]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--hours", type=float, default=20)
     parser.add_argument("--processes", type=int, default=4)
-    parser.add_argument("--game-minutes", type=float, default=30)
+    parser.add_argument("--game-minutes", type=float, default=60)
     parser.add_argument("--sanitized", type=int, default=8, help="one game in this many runs under the sanitizers")
     parser.add_argument("--seed", type=int, default=int(time.time()), help="draws the games (default: the clock)")
     parser.add_argument("--build", type=Path, default=BUILD, help="where the drivers are (build)")
@@ -398,7 +465,7 @@ def main():
     print(f"Soak {arguments.seed}: {arguments.hours} h of game time, {arguments.processes} at once; "
           f"faults are kept in {folder}", flush=True)
     lock = threading.Lock()
-    totals = {"seconds": 0.0, "sanitized": 0.0, "games": 0, "faults": [], "memory": []}
+    totals = {"seconds": 0.0, "sanitized": 0.0, "games": 0, "resident": 0.0, "content": 0.0, "faults": [], "memory": []}
     games = max(1, round(arguments.hours * 60 / arguments.game_minutes))
     numbers = iter(range(games))
 
@@ -412,11 +479,33 @@ def main():
     for thread in workers:
         thread.join()
 
-    growth = [m[-1] - m[1] for m in totals["memory"] if len(m) >= 3]
     print(f"\nPlayed {totals['games']} games, {totals['seconds'] / 3600:.1f} h of game time, "
           f"{totals['sanitized'] / 3600:.1f} h of it under the sanitizers.")
-    if growth:
-        print(f"Memory in use from the first new game to the end of a game: {min(growth):+.0f} to {max(growth):+.0f} MB.")
+    if totals["resident"]:
+        print(f"The most that a game held, at its weighings: {totals['resident']:.0f} MB resident, and "
+              f"{totals['content']:.0f} MB of content read.")
+    weighed = [game for game, _ in totals["memory"]]
+    if weighed:
+        per_hour, hours = rise(weighed)
+        steepest = sorted(totals["memory"], key=lambda entry: own_rise(entry[0]), reverse=True)
+        print(f"Memory in use at like moments, over {hours:.1f} h of {len(weighed)} games: "
+              f"{min(g.memory[-1][1] for g in weighed):.1f} to {max(g.memory[-1][1] for g in weighed):.1f} MB at "
+              f"their ends, rising {per_hour:+.2f} MB an hour (each game: "
+              f"{min(own_rise(g) for g in weighed):+.1f} to {max(own_rise(g) for g in weighed):+.1f}).")
+        if hours >= LEAK_HOURS_NEEDED and per_hour > LEAK_MB_PER_HOUR:
+            kept = steepest[:3]
+            totals["faults"].append(
+                f"memory in use rises {per_hour:.2f} MB an hour of play, more than {LEAK_MB_PER_HOUR}; the steepest "
+                "games:\n" + "\n".join(
+                    f"    seed {g.weigh_seed}, {own_rise(g):+.1f} MB an hour, weighed at "
+                    f"{', '.join(f'{m:.1f}' for _, m in g.memory)} MB; replay with: {g.driver} --random-seed "
+                    f"{g.random_seed} --fps {g.fps} < {script}" for g, script in kept))
+            steepest = steepest[3:]
+        elif hours < LEAK_HOURS_NEEDED:
+            print(f"Too little weighed game time to judge a slow leak ({LEAK_HOURS_NEEDED} h needed).")
+        for game, script in steepest:
+            if not game.memory_fault():
+                forget(game, script)
     if totals["faults"]:
         print(f"{len(totals['faults'])} faults:")
         for fault in totals["faults"]:
