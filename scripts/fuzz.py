@@ -24,7 +24,8 @@ TARGETS = {
     "save_file": ["src/persistence/save_format.cpp", "src/persistence/nrbf/*.cpp", "src/persistence/save_check.cpp"],
     "settings_file": ["src/platform/storage/preferences.cpp", "src/shell/settings/stored_settings.cpp",
                       "src/shell/settings/button_layout.cpp"],
-    "language_table": ["src/shell/language_table.cpp", "src/shell/game_language.cpp", "src/shell/cwm_text.cpp"],
+    "language_table": ["src/shell/texts/language_table.cpp", "src/shell/texts/game_language.cpp",
+                       "src/shell/texts/cwm_text.cpp"],
     "console_line": ["src/interface/console/*.cpp"],
 }
 SANITIZERS = ["-fsanitize=address,undefined", "-fno-sanitize-recover=all"]

@@ -6,7 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "player/health.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "player/health.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

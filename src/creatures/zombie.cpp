@@ -11,7 +11,7 @@
 #include "platform/scene/scene.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

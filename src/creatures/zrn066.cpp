@@ -10,7 +10,7 @@
 #include "player/player.h"
 #include "player/view/motion_blur.h"
 #include "player/view/screen_shake.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

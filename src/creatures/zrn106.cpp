@@ -14,7 +14,7 @@
 #include "platform/time/time.h"
 #include "player/health.h"
 #include "player/posture.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

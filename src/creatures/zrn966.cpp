@@ -12,7 +12,7 @@
 #include "player/equipment/equipment.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -16,7 +16,7 @@
 #include "player/inventory/world_item.h"
 #include "player/player.h"
 #include "player/screen_marker.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

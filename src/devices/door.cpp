@@ -5,7 +5,7 @@
 #include "devices/door_button.h"
 #include "devices/elevator.h"
 #include "platform/core/random.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/scene/scene.h"
 #include "player/blink.h"
 #include "player/player.h"
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 
 namespace kessfall {
 namespace {

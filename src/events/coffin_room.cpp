@@ -19,7 +19,7 @@
 #include "player/view/forced_look.h"
 #include "player/view/screen_brightness.h"
 #include "shell/settings/settings.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

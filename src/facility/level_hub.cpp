@@ -9,8 +9,8 @@
 #include "player/health.h"
 #include "player/inventory/world_item.h"
 #include "player/view/player_fog.h"
-#include "shell/game_language.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -23,8 +23,8 @@
 #include "shell/difficulty.h"
 #include "shell/launch.h"
 #include "shell/loading_screen.h"
-#include "shell/menu_choices.h"
-#include "shell/seed_text.h"
+#include "shell/menu/menu_choices.h"
+#include "shell/menu/seed_text.h"
 #include "shell/settings/settings.h"
 
 namespace kessfall {

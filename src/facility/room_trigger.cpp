@@ -9,7 +9,7 @@
 #include "persistence/save_load.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/collider.h"
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 
 namespace kessfall {
 

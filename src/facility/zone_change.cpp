@@ -5,8 +5,8 @@
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "player/player.h"
-#include "shell/music_player.h"
-#include "shell/sound_container.h"
+#include "shell/sound/music_player.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "shell/game_language.h"
 #include "shell/settings/settings.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 

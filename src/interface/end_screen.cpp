@@ -12,10 +12,10 @@
 #include "player/inventory/inventory.h"
 #include "player/player.h"
 #include "shell/difficulty.h"
-#include "shell/game_language.h"
-#include "shell/music_player.h"
-#include "shell/outbreak_ambience.h"
-#include "shell/sound_container.h"
+#include "shell/sound/music_player.h"
+#include "shell/sound/outbreak_ambience.h"
+#include "shell/sound/sound_container.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -20,10 +20,10 @@
 #include "player/inventory/inventory.h"
 #include "player/player.h"
 #include "shell/difficulty.h"
-#include "shell/game_language.h"
 #include "shell/launch.h"
 #include "shell/loading_screen.h"
 #include "shell/settings/settings.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/storage.h"
 #include "shell/difficulty.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 

@@ -7,7 +7,7 @@
 #include "player/heartbeat.h"
 #include "player/player.h"
 #include "player/sprint_meter.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

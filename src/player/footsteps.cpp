@@ -6,7 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/scene/scene.h"
 #include "player/sprint_meter.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 

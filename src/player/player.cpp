@@ -6,7 +6,7 @@
 #include "player/first_person_controller.h"
 #include "player/health.h"
 #include "player/view/motion_blur.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 

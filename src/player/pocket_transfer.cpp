@@ -11,7 +11,7 @@
 #include "player/posture.h"
 #include "player/sprint_meter.h"
 #include "player/view/motion_blur.h"
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 
 namespace kessfall {
 namespace {

@@ -12,7 +12,7 @@
 #include "player/sprint_meter.h"
 #include "player/view/forced_look.h"
 #include "player/view/screen_shake.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -8,11 +8,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget.h"
-#include "shell/cwm_text.h"
-#include "shell/game_language.h"
 #include "shell/progress_bar.h"
 #include "shell/settings/stored_settings.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
+#include "shell/texts/cwm_text.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

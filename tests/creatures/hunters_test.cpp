@@ -11,7 +11,7 @@
 #include "persistence/save_load.h"
 #include "player/player.h"
 #include "player/posture.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 #include "support/player_test.h"
 #include "support/playground.h"
 

@@ -17,7 +17,7 @@
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/view/motion_blur.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 #include "support/player_test.h"
 #include "support/playground.h"
 

@@ -5,7 +5,7 @@
 #include "persistence/save_load.h"
 #include "player/view/forced_look.h"
 #include "player/view/screen_brightness.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

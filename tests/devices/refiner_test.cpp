@@ -5,7 +5,7 @@
 #include "devices/refiner/panel.h"
 #include "facility/registry.h"
 #include "player/sprint_meter.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 #include "support/playground.h"
 
 namespace kessfall {

@@ -9,7 +9,7 @@
 #include "platform/physics/collider.h"
 #include "player/player.h"
 #include "player/view/forced_look.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -15,7 +15,7 @@
 #include "player/view/forced_look.h"
 #include "player/view/motion_blur.h"
 #include "player/view/screen_shake.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 #include "support/player_test.h"
 
 namespace kessfall {

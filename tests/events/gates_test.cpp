@@ -8,7 +8,7 @@
 #include "persistence/save_load.h"
 #include "platform/render/camera.h"
 #include "player/posture.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -4,7 +4,7 @@
 #include "events/heavy/infection_chamber.h"
 #include "facility/places.h"
 #include "persistence/save_load.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/physics/collider.h"
 #include "player/inventory/world_item.h"
 #include "player/posture.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 #include "support/scenario_test.h"
 
 namespace kessfall {

@@ -3,7 +3,7 @@
 #include "facility/generation/forest_grid.h"
 #include "facility/generation/plan.h"
 #include "facility/generation/tunnel_maze.h"
-#include "shell/seed_text.h"
+#include "shell/menu/seed_text.h"
 #include "support/engine_test.h"
 
 namespace kessfall {

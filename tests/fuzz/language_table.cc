@@ -7,8 +7,8 @@
 #include "platform/os/os.h"
 #include "platform/os/temporary_folder.h"
 #include "platform/scene/scene.h"
-#include "shell/cwm_text.h"
-#include "shell/game_language.h"
+#include "shell/texts/cwm_text.h"
+#include "shell/texts/game_language.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/image.h"
-#include "shell/cwm_text.h"
-#include "shell/game_language.h"
+#include "shell/texts/cwm_text.h"
+#include "shell/texts/game_language.h"
 #include "support/menu_test.h"
 
 namespace kessfall {

@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "shell/menu/main_menu.h"
 #include "facility/level_hub.h"
 #include "persistence/save_format.h"
 #include "persistence/save_load.h"
@@ -8,7 +8,7 @@
 #include "platform/time/time.h"
 #include "shell/difficulty.h"
 #include "shell/loading_screen.h"
-#include "shell/menu_choices.h"
+#include "shell/menu/menu_choices.h"
 #include "support/menu_test.h"
 
 namespace kessfall {

@@ -1,7 +1,7 @@
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 
-#include "shell/sound_container.h"
-#include "shell/zone_ambient.h"
+#include "shell/sound/sound_container.h"
+#include "shell/sound/zone_ambient.h"
 #include "support/engine_test.h"
 
 namespace kessfall {

@@ -1,4 +1,4 @@
-#include "shell/outbreak_ambience.h"
+#include "shell/sound/outbreak_ambience.h"
 
 #include <set>
 

@@ -12,7 +12,7 @@
 #include "player/equipment/equipment.h"
 #include "player/first_person_controller.h"
 #include "player/view/motion_blur.h"
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 #include "support/menu_test.h"
 
 namespace kessfall {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/widget.h"
 #include "player/player.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -10,9 +10,9 @@
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/scroll_list.h"
 #include "platform/ui/widget.h"
-#include "shell/game_language.h"
 #include "shell/launch.h"
-#include "shell/main_menu.h"
+#include "shell/menu/main_menu.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall::drive {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/scene/scene.h"
 #include "shell/launch.h"
 #include "shell/loading_screen.h"
-#include "shell/main_menu.h"
+#include "shell/menu/main_menu.h"
 
 namespace kessfall::drive {
 namespace {

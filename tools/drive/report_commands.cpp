@@ -8,7 +8,7 @@
 #include "platform/time/time.h"
 #include "player/health.h"
 #include "player/inventory/inventory.h"
-#include "shell/language_table.h"
+#include "shell/texts/language_table.h"
 
 namespace kessfall::drive {
 namespace {

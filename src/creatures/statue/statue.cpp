@@ -13,7 +13,7 @@
 #include "platform/time/time.h"
 #include "player/health.h"
 #include "player/view/view_wobble.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

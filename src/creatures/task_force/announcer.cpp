@@ -6,7 +6,7 @@
 #include "facility/level_hub.h"
 #include "facility/places.h"
 #include "platform/core/random.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 

@@ -8,7 +8,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

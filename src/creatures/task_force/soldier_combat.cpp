@@ -7,8 +7,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "player/health.h"
-#include "shell/game_language.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -5,7 +5,7 @@
 #include "facility/level_hub.h"
 #include "facility/tags.h"
 #include "platform/scene/scene.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 

@@ -13,8 +13,8 @@
 #include "player/view/forced_look.h"
 #include "player/view/motion_blur.h"
 #include "player/view/screen_brightness.h"
-#include "shell/game_language.h"
 #include "shell/settings/settings.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

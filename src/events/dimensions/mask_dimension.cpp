@@ -9,8 +9,8 @@
 #include "player/blink.h"
 #include "player/first_person_controller.h"
 #include "player/player.h"
-#include "shell/music_player.h"
-#include "shell/sound_container.h"
+#include "shell/sound/music_player.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -20,7 +20,7 @@
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/view/motion_blur.h"
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 
 namespace kessfall {
 namespace {

@@ -4,7 +4,7 @@
 #include "interface/achievements.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

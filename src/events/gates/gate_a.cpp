@@ -11,7 +11,7 @@
 #include "platform/time/time.h"
 #include "player/health.h"
 #include "player/player.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -10,7 +10,7 @@
 #include "player/blink.h"
 #include "player/player.h"
 #include "player/posture.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

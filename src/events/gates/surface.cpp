@@ -14,8 +14,8 @@
 #include "player/player.h"
 #include "player/view/forced_look.h"
 #include "player/view/screen_shake.h"
-#include "shell/music_player.h"
-#include "shell/zone_ambient.h"
+#include "shell/sound/music_player.h"
+#include "shell/sound/zone_ambient.h"
 
 namespace kessfall {
 namespace {

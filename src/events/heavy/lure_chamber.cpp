@@ -12,7 +12,7 @@
 #include "platform/time/time.h"
 #include "player/player.h"
 #include "player/screen_marker.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

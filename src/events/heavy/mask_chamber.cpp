@@ -12,7 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "player/player.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

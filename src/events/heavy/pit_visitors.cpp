@@ -9,7 +9,7 @@
 #include "player/blink.h"
 #include "player/equipment/equipment.h"
 #include "player/inventory/world_item.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

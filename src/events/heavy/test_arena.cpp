@@ -2,7 +2,7 @@
 #include "facility/level_object.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 

@@ -10,8 +10,8 @@
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/view/forced_look.h"
-#include "shell/game_language.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

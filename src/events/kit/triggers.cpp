@@ -7,7 +7,7 @@
 #include "player/blink.h"
 #include "player/equipment/equipment.h"
 #include "player/health.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

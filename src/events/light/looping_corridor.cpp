@@ -15,7 +15,7 @@
 #include "player/health.h"
 #include "player/inventory/inventory.h"
 #include "player/player.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

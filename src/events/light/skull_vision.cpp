@@ -14,8 +14,8 @@
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/view/motion_blur.h"
-#include "shell/music_player.h"
 #include "shell/settings/settings.h"
+#include "shell/sound/music_player.h"
 
 namespace kessfall {
 namespace {

@@ -9,8 +9,8 @@
 #include "facility/registry.h"
 #include "platform/scene/scene.h"
 #include "player/player.h"
-#include "shell/music_player.h"
-#include "shell/sound_container.h"
+#include "shell/sound/music_player.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

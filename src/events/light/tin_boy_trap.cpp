@@ -13,7 +13,7 @@
 #include "player/view/motion_blur.h"
 #include "player/view/screen_shake.h"
 #include "shell/settings/settings.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -20,7 +20,7 @@
 #include "player/posture.h"
 #include "player/view/forced_look.h"
 #include "player/view/view_wobble.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -3,7 +3,7 @@
 #include "creatures/senses.h"
 #include "platform/core/random.h"
 #include "player/health.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

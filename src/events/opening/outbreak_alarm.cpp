@@ -3,8 +3,8 @@
 #include "facility/tags.h"
 #include "player/player.h"
 #include "player/view/screen_shake.h"
-#include "shell/outbreak_ambience.h"
-#include "shell/sound_container.h"
+#include "shell/sound/outbreak_ambience.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/core/random.h"
 #include "platform/time/time.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 

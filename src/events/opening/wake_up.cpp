@@ -12,7 +12,7 @@
 #include "player/player.h"
 #include "player/posture.h"
 #include "player/view/player_fog.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/storage/storage.h"
 #include "platform/time/time.h"
 #include "platform/ui/label.h"
-#include "shell/game_language.h"
 #include "shell/launch.h"
-#include "shell/menu_choices.h"
+#include "shell/menu/menu_choices.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/label.h"
 #include "player/inventory/world_item.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 

@@ -6,7 +6,7 @@
 #include "player/free_flight.h"
 #include "player/health.h"
 #include "player/sprint_meter.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall::console {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/scene/scene.h"
 #include "player/equipment/equipment.h"
 #include "player/health.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

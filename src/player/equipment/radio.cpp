@@ -13,7 +13,7 @@
 #include "player/equipment/equipment.h"
 #include "player/inventory/cell.h"
 #include "shell/settings/settings.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

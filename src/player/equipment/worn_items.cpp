@@ -14,7 +14,7 @@
 #include "player/inventory/inventory.h"
 #include "player/inventory/item_kinds.h"
 #include "player/sprint_meter.h"
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 
 namespace kessfall {
 namespace {

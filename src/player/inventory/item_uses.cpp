@@ -17,7 +17,7 @@
 #include "player/player.h"
 #include "player/sprint_meter.h"
 #include "player/view/motion_blur.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

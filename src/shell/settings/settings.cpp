@@ -16,10 +16,10 @@
 #include "player/first_person_controller.h"
 #include "player/view/motion_blur.h"
 #include "player/view/screen_brightness.h"
-#include "shell/game_language.h"
 #include "shell/launch.h"
 #include "shell/settings/button_layout.h"
 #include "shell/settings/stored_settings.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 

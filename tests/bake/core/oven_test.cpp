@@ -4,7 +4,7 @@
 
 #include "bake/core/yaml.h"
 #include "bake/objects/objects.h"
-#include "shell/language_table.h"
+#include "shell/texts/language_table.h"
 #include "support/engine_test.h"
 
 namespace kessfall::bake {

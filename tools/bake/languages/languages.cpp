@@ -4,7 +4,7 @@
 
 #include "bake/core/yaml.h"
 #include "platform/core/strings.h"
-#include "shell/language_table.h"
+#include "shell/texts/language_table.h"
 
 namespace kessfall::bake {
 namespace {

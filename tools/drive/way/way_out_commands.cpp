@@ -3,7 +3,7 @@
 #include "drive/command.h"
 #include "drive/way/errands.h"
 #include "player/player.h"
-#include "shell/seed_text.h"
+#include "shell/menu/seed_text.h"
 
 namespace kessfall::drive {
 namespace {

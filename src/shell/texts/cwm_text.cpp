@@ -1,4 +1,4 @@
-#include "shell/cwm_text.h"
+#include "shell/texts/cwm_text.h"
 
 #include <fmt/chrono.h>
 
@@ -9,7 +9,7 @@
 #include "platform/core/strings.h"
 #include "platform/os/application.h"
 #include "platform/text/utf8.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

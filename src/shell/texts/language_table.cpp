@@ -1,4 +1,4 @@
-#include "shell/language_table.h"
+#include "shell/texts/language_table.h"
 
 #include "platform/core/strings.h"
 

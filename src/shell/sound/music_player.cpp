@@ -1,9 +1,9 @@
-#include "shell/music_player.h"
+#include "shell/sound/music_player.h"
 
 #include "platform/scene/scene.h"
 #include "platform/time/time.h"
 #include "shell/settings/stored_settings.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 namespace kessfall {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/seed_text.h"
+#include "shell/menu/seed_text.h"
 
 #include <array>
 #include <map>

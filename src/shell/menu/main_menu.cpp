@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "shell/menu/main_menu.h"
 
 #include "interface/ad_handler.h"
 #include "persistence/save_files.h"
@@ -9,12 +9,12 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/controls/button.h"
-#include "shell/game_language.h"
 #include "shell/launch.h"
-#include "shell/menu_choices.h"
-#include "shell/seed_text.h"
+#include "shell/menu/menu_choices.h"
+#include "shell/menu/seed_text.h"
 #include "shell/settings/button_layout.h"
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 namespace {

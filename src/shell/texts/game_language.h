@@ -6,7 +6,7 @@
 
 #include "platform/content/content.h"
 #include "platform/scene/behaviour.h"
-#include "shell/language_table.h"
+#include "shell/texts/language_table.h"
 
 namespace kessfall {
 

@@ -1,4 +1,4 @@
-#include "shell/sound_container.h"
+#include "shell/sound/sound_container.h"
 
 #include "platform/content/content.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "shell/menu_camera.h"
+#include "shell/menu/menu_camera.h"
 
 #include <cmath>
 #include <numbers>

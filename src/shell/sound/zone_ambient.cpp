@@ -1,4 +1,4 @@
-#include "shell/zone_ambient.h"
+#include "shell/sound/zone_ambient.h"
 
 #include <utility>
 

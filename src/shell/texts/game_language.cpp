@@ -1,4 +1,4 @@
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "shell/localized_label.h"
+#include "shell/texts/localized_label.h"
 
 #include "platform/ui/label.h"
-#include "shell/game_language.h"
+#include "shell/texts/game_language.h"
 
 namespace kessfall {
 
