@@ -4,6 +4,8 @@
 #include "interface/achievements.h"
 #include "interface/achievements_menu.h"
 #include "interface/running_game.h"
+#include "platform/content/content.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -54,6 +56,7 @@ void EndScreen::Describe(Fields& fields) {
   fields.Required("Menu", Menu);
   fields.Required("title", title_);
   fields.Required("epilogue", epilogue_);
+  fields.Required("scene", scene_);
   fields.Required("Text", Text);
   fields.Required("logo", logo);
   fields.Required("credits", credits);
@@ -74,6 +77,8 @@ void EndScreen::Show(int ending) {
   ending_ = ending;
   GrantEndingAchievements();
   CloseLevel();
+  // Read only now: each ending's picture is as large as a loading screen's.
+  scene_->texture = Content::Get<Texture>(fmt::format("ending/{}", ending));
   ES->SetActive(true);
   endSound->Play(SoundContainer::GetClip("SFX/General/LightSwitch.ogg"));
   StartRoutine(Conclude());

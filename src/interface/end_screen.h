@@ -12,7 +12,7 @@ class Image;
 class Label;
 class StartBreachSounds;
 
-/// What follows an ending: its track in the dark, and then the statistics of the run.
+/// What follows an ending: its picture and its track, and then the statistics of the run.
 class EndScreen : public Behaviour {
  public:
   Ref<GameObject> input;  ///< The on-screen controls.
@@ -34,7 +34,8 @@ class EndScreen : public Behaviour {
   Ref<GameObject> Menu;  ///< The statistics and the buttons.
   Ref<Label> title_;
   Ref<Label> epilogue_;
-  Ref<Label> Text;  ///< The statistics.
+  Ref<Image> scene_;  ///< The ending's picture.
+  Ref<Label> Text;    ///< The statistics.
   Ref<Image> logo;
   Ref<GameObject> credits;
   Ref<AchievementsMenu> achievements;
