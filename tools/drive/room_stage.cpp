@@ -4,6 +4,7 @@
 
 #include "creatures/way_point.h"
 #include "events/gates/surface.h"
+#include "facility/generation/tunnel_generator.h"
 #include "facility/tags.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/atmosphere.h"
@@ -73,7 +74,54 @@ void BreatheItsAir(GameObject& room, std::string_view name) {
   }
 }
 
+/// A tile of the maintenance tunnels is open where, in play, another tile always meets it: alone, its ways out would
+/// show nothing. So it stands among the tiles of a maze that the tunnels' own generator lays out, as in play.
+constexpr std::string_view kTunnelTilePrefix = "mt_";
+constexpr std::string_view kTunnelsRoom = "room2tunnel";
+/// Enough for every kind of tile to turn up, the rarer entrance and elevator mount included.
+constexpr uint32_t kMazesToTry = 32;
+
+/// The first tile made from `room` in a maze, moved with its maze so that it stands where it would stand alone.
+Ref<GameObject> StageAmongTunnels(const std::string& room) {
+  const Ref<GameObject> shelf = CreateObject("Shelf");
+  shelf->SetActive(false);
+  const Ref<GameObject> tunnels = Instantiate(Content::Get<Template>(std::string(kTunnelsRoom)), shelf);
+  const MTGenerator& theirs = *tunnels->GetComponentInChildren<MTGenerator>(Inactive::kInclude);
+  const std::string clone = room + "(Clone)";
+  for (uint32_t seed = 1; seed <= kMazesToTry; ++seed) {
+    const Ref<GameObject> maze = CreateObject("Maze");
+    MTGenerator& generator = *maze->AddComponent<MTGenerator>();
+    generator.OBJTunnel = theirs.OBJTunnel;
+    generator.elevators = theirs.elevators;
+    RandomStream random(seed);
+    generator.CreateMT(random);
+    for (GameObject* tile : maze->Children()) {
+      if (tile->Name() != clone) continue;
+      const Quat turn = glm::inverse(tile->LocalRotation());
+      maze->SetPose(-(turn * tile->LocalPosition()), turn);
+      Destroy(shelf);
+      return Ref<GameObject>(tile);
+    }
+    maze->SetActive(false);
+    Destroy(maze);
+  }
+  Destroy(shelf);
+  return nullptr;
+}
+
+/// Hides or shows what stands around the staged room.
+void ShowSurroundings(const Camera& camera, bool show) {
+  const Ref<GameObject> room = camera.Owner().Parent();
+  const Ref<GameObject> around = room->Parent();
+  if (!around) return;
+  for (GameObject* other : around->Children()) {
+    if (other != room.Get()) other->SetActive(show);
+  }
+}
+
 void AimAtPlan(Camera& camera, const RoomViews::View& view) {
+  // A plan shows the room alone.
+  ShowSurroundings(camera, false);
   camera.Owner().SetPose(view.position + kUp * kPlanDistance, Euler(90, 0, 0));
   camera.fieldOfView = 2 * glm::degrees(std::atan(view.planWidth / 2 / kPlanDistance));
   camera.nearClip = kPlanDistance;
@@ -84,6 +132,7 @@ void AimAtPlan(Camera& camera, const RoomViews::View& view) {
 }
 
 void AimAtEyeLevel(Camera& camera, const RoomViews::View& view) {
+  ShowSurroundings(camera, true);
   camera.Owner().SetPose(view.position, LookRotation(view.target - view.position));
   // A place with an atmosphere of its own is seen as far as that allows.
   const Atmosphere& atmosphere = Atmosphere::Current();
@@ -97,7 +146,8 @@ void AimAtEyeLevel(Camera& camera, const RoomViews::View& view) {
 Ref<GameObject> StageRoom(const std::string& room, Driver& driver) {
   LoadScene("Empty");
   driver.Frame();
-  const Ref<GameObject> object = Instantiate(Content::Get<Template>(room), Vec3(0));
+  Ref<GameObject> object = room.starts_with(kTunnelTilePrefix) ? StageAmongTunnels(room) : nullptr;
+  if (!object) object = Instantiate(Content::Get<Template>(room), Vec3(0));
   object->SetActive(true);
   HangDoors(*object);
   BreatheItsAir(*object, room);

@@ -14,8 +14,8 @@ class Camera;
 
 namespace kessfall::drive {
 
-/// A room alone in an empty scene, with its doors hung. No frame runs while it stands, so its behaviours never start
-/// and need no level around them.
+/// A room alone in an empty scene, with its doors hung; a tile of the maintenance tunnels in a maze. No frame runs
+/// while it stands, so its behaviours never start and need no level around them.
 Ref<GameObject> StageRoom(const std::string& room, Driver& driver);
 
 /// Points a new camera below `parent` as the view asks.
