@@ -137,6 +137,8 @@ void AimAtEyeLevel(Camera& camera, const RoomViews::View& view) {
   // A place with an atmosphere of its own is seen as far as that allows.
   const Atmosphere& atmosphere = Atmosphere::Current();
   camera.farClip *= atmosphere.fogEnd / Atmosphere().fogEnd;
+  // As the player's camera does, so that what lies beyond sight is lost in the fog rather than cut out in black.
+  camera.clearColor = atmosphere.fogColor;
   const Place* place = PlaceOf(camera.Owner().Parent()->Name());
   if (place ? place->sky : IsOutdoors()) camera.background = Background::kSky;
 }
