@@ -18,6 +18,9 @@ constexpr int kStripYaw = 60;
 constexpr float kFieldOfView = 20;
 /// From the camera to the figure, in lengths of its farthest reach.
 constexpr float kViewingDistance = 3.2f;
+/// A figure that starts in this clip waits below the floor, so it is seen round as it stands once it is up.
+constexpr std::string_view kOutOfSight = "hidden";
+constexpr std::string_view kStanding = "idle";
 
 void Hold(Animator& animator, const std::string& clip, float seconds) {
   animator.speed = 0;
@@ -67,6 +70,7 @@ std::vector<LabelledPicture> PicturesOf(const std::string& name, Driver& driver)
     display.Draw();
     pictures.push_back({std::move(label), Squared(display.ReadPixels())});
   };
+  if (animator.clip == kOutOfSight && animator.Has(kStanding)) Hold(animator, std::string(kStanding), 0);
   for (const int yaw : std::array<int, kFramesInAStrip>{0, 45, 90, 180, 270, 315}) take(yaw == 0 ? name : "", yaw);
   for (const AnimationClip& clip : animator.Clips()->clips) {
     for (int frame = 0; frame < kFramesInAStrip; ++frame) {
