@@ -10,6 +10,9 @@ namespace {
 /// Less blur than this can't be seen, and isn't paid for.
 constexpr float kLeastBlur = 0.03f;
 
+/// Like the texture that a camera draws into, as far as the shaders can tell.
+const Offscreen::Format kPictureFormat{.size = {16, 16}, .depth = true};
+
 void Clear(const Target& target) {
   target.Bind();
   glDepthMask(true);
@@ -35,10 +38,16 @@ DrawCounts Painter::Draw(const std::optional<Viewpoint>& viewpoint, const UiPict
 void Painter::Rehearse(const std::vector<const Renderer*>& renderers) {
   DrawQueue queue = DrawQueue::ForRehearsal(layouts_);
   for (const Renderer* renderer : renderers) renderer->Guard([&] { renderer->Submit(queue); });
-  const Picture picture(Viewpoint(Camera(), queue.CurrentView()), WorldTarget(false));
-  picture.target.Bind();
   surfaces_.Load(queue);
-  surfaces_.Rehearse(queue.Items(), picture);
+  const auto rehearseIn = [&](const Target& target) {
+    const Picture picture(Viewpoint(Camera(), queue.CurrentView()), target);
+    picture.target.Bind();
+    surfaces_.Rehearse(queue.Items(), picture);
+  };
+  rehearseIn(WorldTarget(false));
+  // A camera draws into a texture without samples. A software driver compiles its shaders again for a target with
+  // another number of samples, which would hold up the frame in which a monitor first comes into view.
+  if (Screen::Settings().samples > 0) rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget());
   device_.EndFrame();
 }
 

@@ -34,6 +34,7 @@ class Painter {
   BlurPass blur_{device_};
   std::optional<Offscreen> multisampled_;
   std::optional<Offscreen> world_;
+  std::optional<Offscreen> rehearsal_;
 };
 
 }  // namespace kessfall::gl
