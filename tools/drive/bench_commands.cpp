@@ -86,6 +86,17 @@ Json CpuTime(Driver&, Arguments& arguments) {
           {"contentMb", AssetMemory() / 1e6}};
 }
 
+/// Starts watching the ways of drawing, and answers those first met in frames since the last call, and how many were
+/// first met in preparing renderers: a software driver waits on its compiler for each.
+Json States(Driver& driver, Arguments& arguments) {
+  arguments.End();
+  Display* display = driver.CurrentDisplay();
+  if (!display) throw std::runtime_error("nothing is drawn without --render");
+  display->WatchStates();
+  const NewStates states = display->TakeNewStates();
+  return {{"new", states.drawn}, {"prepared", states.prepared}};
+}
+
 /// The bare scene that the rooms are measured against, since the machine's own speed varies from run to run: a tunnel
 /// of 150 light-mapped panels and 50,400 triangles, in one of the game's materials and light maps, seen from just
 /// outside its mouth, which fills the picture. All of it is in view and nearer than the fog's end.
@@ -265,7 +276,8 @@ Json BenchRooms(Driver& driver, Arguments& arguments) {
   return {{"bare", DrawingJson(bareDrawing)}, {"rooms", rooms}};
 }
 
-const Commands kCommands{{"bench", Bench}, {"screen", SetScreen}, {"cputime", CpuTime}, {"benchrooms", BenchRooms}};
+const Commands kCommands{
+    {"bench", Bench}, {"screen", SetScreen}, {"cputime", CpuTime}, {"states", States}, {"benchrooms", BenchRooms}};
 
 }  // namespace
 }  // namespace kessfall::drive

@@ -60,6 +60,13 @@ void Display::Prepare() {
   painter_->Rehearse(renderers);
 }
 
+void Display::WatchStates() { painter_->States().Start(); }
+
+NewStates Display::TakeNewStates() {
+  gl::DrawStates& states = painter_->States();
+  return {states.TakeNew(), states.TakeRehearsed()};
+}
+
 DrawCounts Display::Draw() { return painter_->Draw(ChooseViewpoint(freeCamera), Ui::Live().Draw()); }
 
 void Display::Finish() { glFinish(); }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/render/texture.h"
 #include "platform/render/view.h"
@@ -17,6 +19,12 @@ class Painter;
 struct DrawCounts {
   int drawCalls = 0;
   int triangles = 0;
+};
+
+/// Ways of drawing that the device met for the first time.
+struct NewStates {
+  std::vector<std::string> drawn;  ///< In frames, each in words.
+  int prepared = 0;                ///< In `Prepare`.
 };
 
 /// A place to look from instead of the main camera's, for development. The game can't tell.
@@ -40,6 +48,11 @@ class Display {
   /// Loads and compiles what the renderers made since the last call will need, the inactive ones too. A level thus
   /// does it behind its loading screen, and not when each thing first comes into view.
   void Prepare();
+  /// Starts keeping the ways of drawing that the device meets, at the cost of some queries a draw.
+  void WatchStates();
+  /// Those first met since the last call: in each, a software driver waited on its compiler. Empty until
+  /// `WatchStates`.
+  NewStates TakeNewStates();
   DrawCounts Draw();
   /// Shows what was drawn.
   void Present() { window_.Swap(); }

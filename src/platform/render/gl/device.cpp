@@ -112,6 +112,7 @@ Device::DeviceMesh& Device::Upload(const Asset<Mesh>& mesh) {
 }
 
 void Device::Count(size_t triangles) {
+  states_.Note(rehearsing_);
   ++counts_.drawCalls;
   counts_.triangles += static_cast<int>(triangles);
 }

@@ -6,6 +6,7 @@
 #include "platform/render/asset_cache.h"
 #include "platform/render/display.h"
 #include "platform/render/gl/coverage.h"
+#include "platform/render/gl/draw_state.h"
 #include "platform/render/gl/target.h"
 #include "platform/render/mesh.h"
 
@@ -41,6 +42,10 @@ class Device {
   /// Frees what is no longer used, and gives the counts since the last call.
   DrawCounts EndFrame();
 
+  DrawStates& States() { return states_; }
+  /// While set, the states drawn in count as met.
+  void SetRehearsing(bool rehearsing) { rehearsing_ = rehearsing; }
+
  private:
   struct DeviceTexture {
     TextureHandle pixels;
@@ -63,6 +68,8 @@ class Device {
   std::array<std::array<Sampler, 2>, 3> samplers_;
   Buffer quadIndices_;
   DrawCounts counts_;
+  DrawStates states_;
+  bool rehearsing_ = false;
 };
 
 /// Into the texture that is bound.

@@ -36,6 +36,7 @@ DrawCounts Painter::Draw(const std::optional<Viewpoint>& viewpoint, const UiPict
 }
 
 void Painter::Rehearse(const std::vector<const Renderer*>& renderers) {
+  device_.SetRehearsing(true);
   DrawQueue queue = DrawQueue::ForRehearsal(layouts_);
   for (const Renderer* renderer : renderers) renderer->Guard([&] { renderer->Submit(queue); });
   surfaces_.Load(queue);
@@ -49,6 +50,7 @@ void Painter::Rehearse(const std::vector<const Renderer*>& renderers) {
   // another number of samples, which would hold up the frame in which a monitor first comes into view.
   if (Screen::Settings().samples > 0) rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget());
   device_.EndFrame();
+  device_.SetRehearsing(false);
 }
 
 DrawQueue Painter::Gather(const Viewpoint& viewpoint) {

@@ -16,6 +16,7 @@ class Painter {
   DrawCounts Draw(const std::optional<Viewpoint>& viewpoint, const UiPicture& ui);
   /// Has the device take in all that these renderers need, and leaves scraps of them in the picture.
   void Rehearse(const std::vector<const Renderer*>& renderers);
+  DrawStates& States() { return device_.States(); }
 
  private:
   DrawQueue Gather(const Viewpoint& viewpoint);
