@@ -13,10 +13,13 @@ constexpr float kLeastBlur = 0.03f;
 /// Like the texture that a camera draws into, as far as the shaders can tell.
 const Offscreen::Format kPictureFormat{.size = {16, 16}, .depth = true};
 
+/// For every picture. A software driver compiles a shader anew for another test, so the rehearsal tests alike.
+void SetDepthTest() { glDepthFunc(GL_LEQUAL); }
+
 void Clear(const Target& target) {
   target.Bind();
   glDepthMask(true);
-  glDepthFunc(GL_LEQUAL);
+  SetDepthTest();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -43,12 +46,17 @@ void Painter::Rehearse(const std::vector<const Renderer*>& renderers) {
   const auto rehearseIn = [&](const Target& target) {
     const Picture picture(Viewpoint(Camera(), queue.CurrentView()), target);
     picture.target.Bind();
+    SetDepthTest();
     surfaces_.Rehearse(queue.Items(), picture);
   };
-  rehearseIn(WorldTarget(false));
-  // A camera draws into a texture without samples. A software driver compiles its shaders again for a target with
-  // another number of samples, which would hold up the frame in which a monitor first comes into view.
-  if (Screen::Settings().samples > 0) rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget());
+  const Target world = WorldTarget(false);
+  rehearseIn(world);
+  // A camera draws into a texture without samples, whose colours are laid out unlike the window's. A software driver
+  // compiles its shaders again for a target of another format, which would hold up the frame in which a monitor first
+  // comes into view.
+  if (Screen::Settings().samples > 0 || world.framebuffer == WindowTarget().framebuffer) {
+    rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget());
+  }
   device_.EndFrame();
   device_.SetRehearsing(false);
 }
