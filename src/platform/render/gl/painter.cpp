@@ -80,10 +80,19 @@ void Painter::DrawScreen(const Viewpoint& viewpoint, const UiPicture& ui) {
   const bool blurred = viewpoint.effects.blur >= kLeastBlur;
   const Target drawn = WorldTarget(blurred);
   DrawWorld(Picture(viewpoint, drawn), queue, ui);
-  if (drawn.framebuffer == WindowTarget().framebuffer) return;
+  const Target window = WindowTarget();
+  if (drawn.framebuffer == window.framebuffer) return;
 
+  if (multisampled_ && !world_) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    Copy(drawn, window);
+    // A driver may refuse it after all, and then the picture goes by way of a texture from the next frame on.
+    if (glGetError() != GL_NO_ERROR) resolvesIntoWindow_ = false;
+    return;
+  }
   if (multisampled_) Copy(drawn, world_->AsTarget());
-  Copy(blurred ? blur_.Accumulate(*world_, viewpoint.effects) : world_->AsTarget(), WindowTarget());
+  Copy(blurred ? blur_.Accumulate(*world_, viewpoint.effects) : world_->AsTarget(), window);
 }
 
 void Painter::DrawWorld(const Picture& picture, const DrawQueue& queue, const UiPicture& ui) {
@@ -111,8 +120,19 @@ Target Painter::WorldTarget(bool blurred) {
   const Target window = WindowTarget();
   const glm::ivec2 size = glm::max(glm::roundEven(Vec2(window.size) * Clamp01(settings.resolutionScale)), 1.0f);
   if (settings.samples > 0) {
-    Offscreen::Ensure(world_, {.size = size});
-    return Offscreen::Ensure(multisampled_, {.size = size, .depth = true, .samples = settings.samples}).AsTarget();
+    // The samples can be averaged straight into the window, if it is of the same size and format; a copy of the whole
+    // picture costs a software renderer about as much as a wall that fills it.
+    const GLenum color = resolvesIntoWindow_ ? WindowColorFormat() : GL_NONE;
+    if (color == GL_NONE || blurred || size != window.size) {
+      Offscreen::Ensure(world_, {.size = size, .color = color == GL_NONE ? GL_RGBA8 : color});
+    } else {
+      world_.reset();
+    }
+    return Offscreen::Ensure(multisampled_, {.size = size,
+                                             .color = world_ ? world_->ColorFormat() : color,
+                                             .depth = true,
+                                             .samples = settings.samples})
+        .AsTarget();
   }
   multisampled_.reset();
   return size == window.size && !blurred ? window : Offscreen::Ensure(world_, {.size = size, .depth = true}).AsTarget();

@@ -36,6 +36,7 @@ class Painter {
   std::optional<Offscreen> multisampled_;
   std::optional<Offscreen> world_;
   std::optional<Offscreen> rehearsal_;
+  bool resolvesIntoWindow_ = true;
 };
 
 }  // namespace kessfall::gl

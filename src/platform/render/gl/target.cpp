@@ -1,6 +1,7 @@
 #include "platform/render/gl/target.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/render/screen.h"
 
@@ -12,6 +13,24 @@ void Target::Bind() const {
 }
 
 Target WindowTarget() { return {0, Screen::Size()}; }
+
+GLenum WindowColorFormat() {
+  static const GLenum kFormat = [] {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::array<GLint, 4> bits{};
+    const std::array channels{GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                              GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
+    for (size_t i = 0; i < channels.size(); ++i) {
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, channels[i], &bits[i]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawnInto);
+    if (bits[0] != 8 || bits[1] != 8 || bits[2] != 8) return GLenum{GL_NONE};
+    return GLenum(bits[3] == 8 ? GL_RGBA8 : bits[3] == 0 ? GL_RGB8 : GL_NONE);
+  }();
+  return kFormat;
+}
 
 void Copy(const Target& from, const Target& to) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);

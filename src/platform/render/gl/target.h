@@ -18,6 +18,9 @@ struct Target {
 };
 
 Target WindowTarget();
+/// The format that a multisampled target must have to be copied into the window: GL_RGBA8 or GL_RGB8, or GL_NONE if
+/// the window has neither.
+GLenum WindowColorFormat();
 /// Stretches to fit, and averages the samples of a multisampled source, which must be of the same size.
 void Copy(const Target& from, const Target& to);
 Texture ReadPixels(const Target& target);
@@ -42,6 +45,7 @@ class Offscreen {
   Target AsTarget() const { return {framebuffer_, format_.size}; }
   /// Empty if it is multisampled.
   GLuint ColorTexture() const { return texture_; }
+  GLenum ColorFormat() const { return format_.color; }
 
  private:
   void AttachRenderbuffer(GLuint renderbuffer, GLenum attachment, GLenum storage) const;
