@@ -84,7 +84,8 @@ size_t IndexOf(int column, int row) { return static_cast<size_t>(row) * (kColumn
 
 }  // namespace
 
-DepthGrid::DepthGrid(const View& view) : eye_(view.Position()), nearness_(IndexOf(kColumns, kRows) + 1) {
+DepthGrid::DepthGrid(const View& view)
+    : eye_(view.Position()), mostNearness_(1 / view.NearClip()), nearness_(IndexOf(kColumns, kRows) + 1) {
   const Mat4 rows = glm::transpose(view.Projection());
   projection_ = glm::transpose(
       Mat4((rows[0] + rows[3]) * (kColumns / 2.0f), (rows[1] + rows[3]) * (kRows / 2.0f), rows[3], Vec4(0, 0, 0, 1)));
@@ -102,7 +103,9 @@ void DepthGrid::AddWall(const Triangle& triangle) {
     for (int column = first; column <= last; ++column) {
       const float nearness = scan.Nearness(column, row);
       float& sample = nearness_[IndexOf(column, row)];
-      if (nearness > sample) sample = std::max(sample, nearness / (1 + kDepthSlack * nearness));
+      if (nearness > sample && nearness <= mostNearness_) {
+        sample = std::max(sample, nearness / (1 + kDepthSlack * nearness));
+      }
     }
   }
 }

@@ -40,6 +40,7 @@ class DepthGrid {
 
  private:
   Vec3 eye_;
+  float mostNearness_;  ///< What is nearer is cut away from the picture, and hides nothing.
   Mat4 projection_;
   std::vector<float> nearness_;  ///< 1 / depth, which runs linearly across a triangle.
 };

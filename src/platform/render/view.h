@@ -22,6 +22,7 @@ class View {
   const Vec3& Right() const { return axes_[0]; }
   const Vec3& Up() const { return axes_[1]; }
   const Vec3& Forward() const { return axes_[2]; }
+  float NearClip() const { return lens_.nearClip; }
 
   /// Whether any of the box is between the six planes of the view. What stands in front of it makes no difference.
   bool Sees(const Bounds& bounds) const;
