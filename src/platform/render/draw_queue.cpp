@@ -42,7 +42,7 @@ MeshLayout::MeshLayout(const Mesh& mesh) {
     for (uint32_t first = subMesh.firstIndex; first < subMesh.firstIndex + subMesh.indexCount; first += 3) {
       const auto [a, b, c] = TriangleAt(mesh, first, Mat4(1), false);
       for (const Vec3& corner : {a, b, c}) part.bounds.Include(corner);
-      if (!mesh.lightMap.empty() && glm::length(glm::cross(b - a, c - a)) / 2 >= kWallArea) part.walls.push_back(first);
+      if (glm::length(glm::cross(b - a, c - a)) / 2 >= kWallArea) part.walls.push_back(first);
     }
   }
   if (!mesh.lightMap.empty()) lightMap = Content::Get<Texture>(mesh.lightMap);
@@ -68,8 +68,10 @@ std::span<const Vertex> DrawQueue::AddMesh(const Renderer& renderer, const Asset
     const Surface surface = surfaceOf(subMesh, *layout.parts[i].material);
     const Bounds bounds = posed ? whole : layout.parts[i].bounds.Transformed(matrix);
     if (!Shows(surface, bounds)) continue;
+    // A posed mesh's triangles are no longer where its layout found them.
+    const std::span<const uint32_t> walls = posed ? std::span<const uint32_t>() : layout.parts[i].walls;
     items_.push_back({surface, &renderer, matrix, bounds, whole, mesh, layout.lightMap, firstVertex, subMesh.firstIndex,
-                      subMesh.indexCount, layout.parts[i].walls});
+                      subMesh.indexCount, walls});
   }
   return posed ? std::span<const Vertex>(vertices_).subspan(firstVertex) : mesh->vertices;
 }

@@ -93,7 +93,8 @@ class DrawQueue {
   void AddQuads(const Renderer& renderer, const Surface& surface, std::span<const Vertex> corners);
   void RemoveItemsThatShow(const Asset<Texture>& texture);
 
-  /// Takes out what the walls of light-mapped meshes hide; of those meshes themselves, triangle by triangle.
+  /// Takes out what the large triangles of solid meshes hide, unless a mesh is posed; of light-mapped meshes, triangle
+  /// by triangle.
   void CullHidden();
   /// Solid things from front to back, which spares shading what they hide, then blended things from back to front.
   void Sort();

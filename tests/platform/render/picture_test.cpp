@@ -118,7 +118,7 @@ TEST_F(PictureTest, ADynamicLightMatchesItsBakedTwinAndBothObeyTheDimmer) {
   EXPECT_NEAR(dimmedTo(0.5f), halfBaked, 3);
 }
 
-TEST_F(PictureTest, LightMappedWallsSpareDrawingWhatTheyHideAndNothingElse) {
+TEST_F(PictureTest, WallsAndDoorsSpareDrawingWhatTheyHideAndNothingElse) {
   Content::Add("unbaked", Texture{.width = 1, .height = 1, .pixels = {Pixel(0)}});
   Content::Add("wall", Square("matt", "unbaked"));
   Content::Add("nextRoom", Square("flag", "unbaked"));
@@ -132,6 +132,15 @@ TEST_F(PictureTest, LightMappedWallsSpareDrawingWhatTheyHideAndNothingElse) {
   right->SetPosition({2.15f, 0, 2});
   ExpectFlag();
   EXPECT_EQ(counts.drawCalls, 3);
+  const auto door = Spawn("Door", "{position: [0, 0, 4], scale: 3, MeshRenderer: {mesh: matt}}");
+  EXPECT_EQ(Hue(Middle()), "black");
+  EXPECT_EQ(counts.drawCalls, 3) << "a mesh without a light map hides things too";
+  // Turned so that all of it that is in view lies nearer than the near clip.
+  camera->nearClip = 4.5f;
+  door->SetLocalPose({0, 0, 3}, Yaw(26.6f), Vec3(10));
+  ExpectFlag();  // what the near clip cuts away hides nothing
+  camera->nearClip = Camera().nearClip;
+  door->SetActive(false);
 
   right->SetLocalPose({2, 0, 2}, Yaw(180), Vec3(2));
   EXPECT_EQ(Hue(Picture().At(kSide - 2, 2)), "red") << "a wall seen from behind hides nothing";
