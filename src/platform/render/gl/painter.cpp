@@ -16,12 +16,13 @@ const Offscreen::Format kPictureFormat{.size = {16, 16}, .depth = true};
 /// For every picture. A software driver compiles a shader anew for another test, so the rehearsal tests alike.
 void SetDepthTest() { glDepthFunc(GL_LEQUAL); }
 
-void Clear(const Target& target) {
+/// `colour` may be left as it was when the sky will cover every pixel that nothing else does.
+void Clear(const Target& target, bool colour = true) {
   target.Bind();
   glDepthMask(true);
   SetDepthTest();
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear((colour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
 }
 
 bool IsPlain(const Viewpoint& viewpoint, const Color& color) {
@@ -97,10 +98,11 @@ void Painter::DrawScreen(const Viewpoint& viewpoint, const UiPicture& ui) {
 
 void Painter::DrawWorld(const Picture& picture, const DrawQueue& queue, const UiPicture& ui) {
   const Lighting lighting(picture.viewpoint.view);
-  Clear(picture.target);
+  const bool skyShows = !IsPlain(picture.viewpoint, kBlack);
+  Clear(picture.target, !skyShows);
   surfaces_.Load(queue);
   surfaces_.Draw(queue.SolidItems(), picture, lighting);
-  if (!IsPlain(picture.viewpoint, kBlack)) sky_.Draw(picture);
+  if (skyShows) sky_.Draw(picture);
   ui_.DrawInWorld(ui, picture);
   surfaces_.Draw(queue.BlendedItems(), picture, lighting);
 }
