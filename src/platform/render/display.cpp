@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/camera.h"
 #include "platform/render/gl/painter.h"
 #include "platform/render/lens_flare.h"
 #include "platform/render/particle_system.h"
@@ -57,7 +58,14 @@ void Display::Prepare() {
   }
   if (renderers.empty()) return;
   preparedUpTo_ = std::ranges::max(renderers, {}, &Renderer::Serial)->Serial();
-  painter_->Rehearse(renderers);
+  std::vector<Bounds> pictureReach;
+  for (const auto& [serial, component] : World::Live().ByType(typeid(Camera))) {
+    const auto& camera = static_cast<const Camera&>(*component);
+    if (camera.output == CameraOutput::kTexture) {
+      pictureReach.push_back(Bounds::Around(camera.Position(), Vec3(2 * camera.farClip)));
+    }
+  }
+  painter_->Rehearse(renderers, pictureReach);
 }
 
 void Display::WatchStates() { painter_->States().Start(); }

@@ -39,24 +39,32 @@ DrawCounts Painter::Draw(const std::optional<Viewpoint>& viewpoint, const UiPict
   return device_.EndFrame();
 }
 
-void Painter::Rehearse(const std::vector<const Renderer*>& renderers) {
+void Painter::Rehearse(const std::vector<const Renderer*>& renderers, std::span<const Bounds> pictureReach) {
   device_.SetRehearsing(true);
   DrawQueue queue = DrawQueue::ForRehearsal(layouts_);
   for (const Renderer* renderer : renderers) renderer->Guard([&] { renderer->Submit(queue); });
   surfaces_.Load(queue);
-  const auto rehearseIn = [&](const Target& target) {
+  const auto rehearseIn = [&](const Target& target, std::span<const DrawItem> items) {
     const Picture picture(Viewpoint(Camera(), queue.CurrentView()), target);
     picture.target.Bind();
     SetDepthTest();
-    surfaces_.Rehearse(queue.Items(), picture);
+    surfaces_.Rehearse(items, picture);
   };
   const Target world = WorldTarget(false);
-  rehearseIn(world);
+  rehearseIn(world, queue.Items());
   // A camera draws into a texture without samples, whose colours are laid out unlike the window's. A software driver
   // compiles its shaders again for a target of another format, which would hold up the frame in which a monitor first
-  // comes into view.
+  // comes into view. That costs as long again as the world, so it is done only for what a camera may see.
   if (Screen::Settings().samples > 0 || world.framebuffer == WindowTarget().framebuffer) {
-    rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget());
+    std::vector<DrawItem> seen;
+    for (const DrawItem& item : queue.Items()) {
+      const bool moves = !item.mesh || item.firstVertex >= 0;
+      if (moves ||
+          std::ranges::any_of(pictureReach, [&](const Bounds& reach) { return reach.Intersects(item.bounds); })) {
+        seen.push_back(item);
+      }
+    }
+    if (!seen.empty()) rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget(), seen);
   }
   device_.EndFrame();
   device_.SetRehearsing(false);

@@ -14,8 +14,9 @@ class Painter {
  public:
   /// With no viewpoint, the world is black.
   DrawCounts Draw(const std::optional<Viewpoint>& viewpoint, const UiPicture& ui);
-  /// Has the device take in all that these renderers need, and leaves scraps of them in the picture.
-  void Rehearse(const std::vector<const Renderer*>& renderers);
+  /// Has the device take in all that these renderers need, and leaves scraps of them in the picture. What lies in
+  /// `pictureReach`, where cameras that draw textures see, is made ready for those too, and so is all that moves.
+  void Rehearse(const std::vector<const Renderer*>& renderers, std::span<const Bounds> pictureReach);
   DrawStates& States() { return device_.States(); }
 
  private:
