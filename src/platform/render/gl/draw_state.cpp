@@ -3,6 +3,7 @@
 #include <GLES3/gl31.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
