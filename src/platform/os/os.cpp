@@ -11,6 +11,11 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer's runtime, whose header GCC doesn't ship.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace kessfall::os {
 namespace {
 
@@ -95,8 +100,13 @@ size_t ResidentBytes() {
 }
 
 size_t HeapBytes() {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer's allocator keeps a heap that mallinfo2 can't see.
+  return __sanitizer_get_current_allocated_bytes();
+#else
   const struct mallinfo2 heap = mallinfo2();
   return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 }  // namespace kessfall::os
