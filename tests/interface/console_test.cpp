@@ -5,6 +5,7 @@
 #include "facility/room.h"
 #include "interface/console/view.h"
 #include "interface/screens_test.h"
+#include "persistence/save_load.h"
 #include "platform/physics/physics.h"
 #include "player/inventory/world_item.h"
 
@@ -99,6 +100,21 @@ TEST_F(ConsoleTest, SpawnsEveryCreature) {
   Do("wait 1");
   EXPECT_TRUE(FindComponents<NTFAI_improved>().back()->IsEnabled());
   EXPECT_TRUE(FindComponents<ZRN173AI>().back()->canMove);
+}
+
+TEST_F(ConsoleTest, RefusesWhatActsAtThePlayerWhileARestoreHasYetToMakeIt) {
+  StartGame();
+  FindComponent<SaveLoad>()->Save();
+  Type("kill");
+  Do("wait 4.1");
+  Tap({"LoadGame"});
+  Do("wait 1");
+  ASSERT_FALSE(Health::instance);
+  for (const std::string_view line : {"spawn 096", "spawn 106", "spawnitem medkit", "weed"}) {
+    EXPECT_THAT(Type(line), ElementsAre("Player not found.")) << line;
+  }
+  Do("wait 8");
+  EXPECT_THAT(Type("spawn 096"), ElementsAre("096 spawned."));
 }
 
 TEST_F(ConsoleTest, RevivesBeforeAndAfterTheDeathScreen) {

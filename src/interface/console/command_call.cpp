@@ -5,6 +5,7 @@
 
 #include "facility/tags.h"
 #include "platform/core/strings.h"
+#include "player/health.h"
 
 namespace kessfall {
 namespace {
@@ -52,6 +53,11 @@ bool CommandCall::Switch(std::string_view title, bool current) const {
   return on;
 }
 
-GameObject& NeedPlayer() { return Need(FindWithTag(tags::kPlayer), "Player"); }
+// The player's own parts are found through its health, so that while a restore has yet to make it again, as with no
+// level at all, a command that acts at the player is refused rather than reach for what isn't there.
+GameObject& NeedPlayer() {
+  Need(Health::instance, "Player");
+  return Need(FindWithTag(tags::kPlayer), "Player");
+}
 
 }  // namespace kessfall

@@ -19,15 +19,18 @@ constexpr float kRadiansBetweenJoints = 18;
 constexpr float kNearestJoint = 0.3f;
 constexpr float kFarthestJoint = 0.5f;
 
+/// The level hub, which a restore leaves out for a while as it does the player.
+RoomTemplates& Hub() { return Need(RoomTemplates::instance, "Level"); }
+
 /// Refuses the command with `refusal` unless the list offers the id.
 Asset<Template> Offered(const std::vector<std::string>& list, const std::string& id, const std::string& refusal) {
-  Asset<Template> source = ResourcesManager::instance->GetObject(id);
+  Asset<Template> source = Need(ResourcesManager::instance, "Level").GetObject(id);
   if (!source || std::ranges::count(list, id) == 0) throw CommandRefusal(refusal);
   return source;
 }
 
 Asset<Template> OfferedItem(const std::string& id) {
-  return Offered(RoomTemplates::instance->items_list, id, "Item not found. Use command 'itemlist'.");
+  return Offered(Hub().items_list, id, "Item not found. Use command 'itemlist'.");
 }
 
 void Summon106(const CommandCall& call) {
@@ -45,15 +48,17 @@ void PrintList(const CommandCall& call, std::string_view title, const std::vecto
 }  // namespace
 
 void spawnitem(const CommandCall& call) {
+  const Vec3 place = NeedPlayer().Position();
   const Asset<Template> source = OfferedItem(Lowercase(call.Word(0)));
-  call.Print("{} spawned.", LayItem(source, NeedPlayer().Position())->itemText);
+  call.Print("{} spawned.", LayItem(source, place)->itemText);
 }
 
-void itemlist(const CommandCall& call) { PrintList(call, "Available items:", RoomTemplates::instance->items_list); }
+void itemlist(const CommandCall& call) { PrintList(call, "Available items:", Hub().items_list); }
 
 void spawnnpc(const CommandCall& call) {
+  NeedPlayer();
   const std::string id = Lowercase(call.Word(0));
-  const auto source = Offered(RoomTemplates::instance->npc_list, id, "NPC not found. Use command 'npclist'.");
+  const auto source = Offered(Hub().npc_list, id, "NPC not found. Use command 'npclist'.");
   if (id == "106") return Summon106(call);
 
   // A creature's origin is at its feet.
@@ -64,7 +69,7 @@ void spawnnpc(const CommandCall& call) {
   call.Print("{} spawned.", id);
 }
 
-void npclist(const CommandCall& call) { PrintList(call, "Available NPCs:", RoomTemplates::instance->npc_list); }
+void npclist(const CommandCall& call) { PrintList(call, "Available NPCs:", Hub().npc_list); }
 
 void weed(const CommandCall&) {
   const Vec3 middle = NeedPlayer().Position();
