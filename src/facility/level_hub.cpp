@@ -5,6 +5,7 @@
 #include "facility/room.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/strings.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 #include "player/health.h"
 #include "player/inventory/world_item.h"
@@ -77,6 +78,9 @@ void RoomTemplates::Start() {
   PlayerFog::Clear();
   Health::notarget = false;
   ListRegistry();
+  // A copy of each floor decal that is never shown, so that they are readied behind the loading screen rather than in
+  // the frame in which the rooms first scatter them.
+  for (const Asset<Template>& decal : roomSprites) Instantiate(decal, Position(), {}, Owner())->SetActive(false);
 }
 
 void RoomTemplates::ListRegistry() {
