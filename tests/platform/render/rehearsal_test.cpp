@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/quads.h"
 #include "platform/render/screen.h"
+#include "player/player.h"
 #include "support/scenario_test.h"
 
 namespace kessfall {
@@ -49,14 +50,17 @@ TEST_F(FirstRehearsalTest, TheFirstFrameDrawsOnlyWhatWasRehearsedBeforeIt) {
   }
 }
 
-/// Rooms that each drew in a state of their own, and one whose monitor shows a camera's picture.
-constexpr const char* kRooms[] = {"room2servers", "room079", "room049", "914", "checkpoint2", "room106"};
+/// Rooms that each drew in a state of their own, and one whose monitor shows a camera's picture; then the pocket
+/// dimension, whose mist stands in for a sky; and last the mask dimension, under a sky, from which the console takes
+/// the player nowhere else.
+constexpr const char* kWays[] = {"teleport room2servers", "teleport room079", "teleport room049", "teleport 914",
+                                 "teleport checkpoint2",  "teleport room106", "tele 900 2 0",     "tele -1400 2 -14"};
 
-/// After the level has been prepared behind its loading screen, entering a room meets no way of drawing that a
-/// software driver would stop to compile for.
+/// After the level has been prepared behind its loading screen, entering a room, going blurred and the rooms'
+/// scattering their decals meet no way of drawing that a software driver would stop to compile for.
 class RehearsalTest : public ScenarioTest, public testing::WithParamInterface<const char*> {};
 
-TEST_P(RehearsalTest, EnteringARoomDrawsOnlyWhatTheLevelRehearsed) {
+TEST_P(RehearsalTest, PlayDrawsOnlyWhatTheLevelRehearsed) {
   std::ofstream(dataFolder.Path() / "settings.json") << GetParam();
   Restart({.render = glm::ivec2(160, 90)});
   Display& display = *driver->CurrentDisplay();
@@ -74,15 +78,24 @@ TEST_P(RehearsalTest, EnteringARoomDrawsOnlyWhatTheLevelRehearsed) {
   Do("console notarget on");
   frame();
   EXPECT_THAT(display.TakeNewStates().drawn, IsEmpty()) << "where the level starts";
-  for (const char* room : kRooms) {
-    Do("console teleport {}", room);
+  const auto play = [&](const std::string& what) {
     for (int i = 0; i < 30; ++i) {
       driver->Frame();
       frame();
     }
     const NewStates states = display.TakeNewStates();
-    EXPECT_THAT(states.drawn, IsEmpty()) << room;
-    EXPECT_EQ(states.prepared, 0) << room;
+    EXPECT_THAT(states.drawn, IsEmpty()) << what;
+    EXPECT_EQ(states.prepared, 0) << what;
+  };
+  for (const std::string way : kWays) {
+    if (way == kWays[std::size(kWays) - 1]) {
+      HoldBlur(0.8f);
+      play("blurred");
+      Do("wait 10");
+      play("with the rooms' decals");
+    }
+    Do("console {}", way);
+    play(way);
   }
 }
 

@@ -42,14 +42,22 @@ Target BlurPass::Accumulate(const Offscreen& frame, const ImageEffects& effects)
     Copy(shrunken, mixed);
   }
 
-  mixed.Bind();
+  Mix(mixed, frame, continues ? 1 - Clamp01(effects.blur) : 1.0f);
+  return mixed;
+}
+
+void BlurPass::Rehearse(const Offscreen& frame) {
+  Mix(Offscreen::Ensure(rehearsal_, {.size = frame.AsTarget().size, .color = kMixedFormat}).AsTarget(), frame, 1);
+}
+
+void BlurPass::Mix(const Target& into, const Offscreen& frame, float weight) {
+  into.Bind();
   glDisable(GL_DEPTH_TEST);
   SetCoverage(Coverage::kAlpha);
   program_.Use();
-  program_.Set("weight", continues ? 1 - Clamp01(effects.blur) : 1.0f);
+  program_.Set("weight", weight);
   device_.BindPlain(0, frame.ColorTexture());
   device_.DrawFullScreen();
-  return mixed;
 }
 
 }  // namespace kessfall::gl

@@ -13,12 +13,17 @@ class BlurPass {
 
   /// Gives the mixed picture. After a frame that it has not seen, it starts afresh.
   Target Accumulate(const Offscreen& frame, const ImageEffects& effects);
+  /// Mixes a frame like this into a target like its own, so that the driver is ready for the first blurred frame.
+  void Rehearse(const Offscreen& frame);
 
  private:
+  void Mix(const Target& into, const Offscreen& frame, float weight);
+
   Device& device_;
   Program program_;
   std::optional<Offscreen> mixed_;
   std::optional<Offscreen> shrunken_;
+  std::optional<Offscreen> rehearsal_;
   uint64_t lastFrame_ = 0;
 };
 

@@ -25,6 +25,8 @@ void Clear(const Target& target, bool colour = true) {
   glClear((colour ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT);
 }
 
+bool IsPowerOfTwo(int size) { return size > 0 && (size & (size - 1)) == 0; }
+
 bool IsPlain(const Viewpoint& viewpoint, const Color& color) {
   return viewpoint.background == Background::kColor && viewpoint.clearColor.WithAlpha(1) == color.WithAlpha(1);
 }
@@ -49,6 +51,11 @@ void Painter::Rehearse(const std::vector<const Renderer*>& renderers, std::span<
     picture.target.Bind();
     SetDepthTest();
     surfaces_.Rehearse(items, picture);
+    // Whatever the renderers, a picture may come to show the sky or a place's plain colour; a pixel of it will do.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    sky_.Draw(picture);
+    glDisable(GL_SCISSOR_TEST);
   };
   const Target world = WorldTarget(false);
   rehearseIn(world, queue.Items());
@@ -66,6 +73,11 @@ void Painter::Rehearse(const std::vector<const Renderer*>& renderers, std::span<
     }
     if (!seen.empty()) rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget(), seen);
   }
+  // The blur reads the world's picture in a texture that only a blurred frame draws it into. A stand-in of a pixel or
+  // so will do, as a software driver tells textures apart by their format and by which sides are powers of two.
+  Offscreen::Format blurredWorld = WorldFormats(true).picture.value();
+  blurredWorld.size = glm::ivec2(IsPowerOfTwo(blurredWorld.size.x) ? 1 : 3, IsPowerOfTwo(blurredWorld.size.y) ? 1 : 3);
+  blur_.Rehearse(Offscreen::Ensure(blurRehearsal_, blurredWorld));
   device_.EndFrame();
   device_.SetRehearsing(false);
 }
@@ -125,27 +137,38 @@ void Painter::RenewPicture(const Asset<Texture>& texture) {
   DrawWorld(Picture(viewpoint, device_.TargetOf(texture)), queue, {});
 }
 
-Target Painter::WorldTarget(bool blurred) {
+Painter::Formats Painter::WorldFormats(bool blurred) const {
   const ScreenSettings& settings = Screen::Settings();
   const Target window = WindowTarget();
   const glm::ivec2 size = glm::max(glm::roundEven(Vec2(window.size) * Clamp01(settings.resolutionScale)), 1.0f);
+  Formats formats;
   if (settings.samples > 0) {
     // The samples can be averaged straight into the window, if it is of the same size and format; a copy of the whole
     // picture costs a software renderer about as much as a wall that fills it.
     const GLenum color = resolvesIntoWindow_ ? WindowColorFormat() : GL_NONE;
     if (color == GL_NONE || blurred || size != window.size) {
-      Offscreen::Ensure(world_, {.size = size, .color = color == GL_NONE ? GL_RGBA8 : color});
-    } else {
-      world_.reset();
+      formats.picture = {.size = size, .color = color == GL_NONE ? GL_RGBA8 : color};
     }
-    return Offscreen::Ensure(multisampled_, {.size = size,
-                                             .color = world_ ? world_->ColorFormat() : color,
-                                             .depth = true,
-                                             .samples = settings.samples})
-        .AsTarget();
+    formats.samples = {.size = size,
+                       .color = formats.picture ? formats.picture->color : color,
+                       .depth = true,
+                       .samples = settings.samples};
+  } else if (size != window.size || blurred) {
+    formats.picture = {.size = size, .depth = true};
   }
+  return formats;
+}
+
+Target Painter::WorldTarget(bool blurred) {
+  const Formats formats = WorldFormats(blurred);
+  if (formats.picture) {
+    Offscreen::Ensure(world_, *formats.picture);
+  } else if (formats.samples) {
+    world_.reset();
+  }
+  if (formats.samples) return Offscreen::Ensure(multisampled_, *formats.samples).AsTarget();
   multisampled_.reset();
-  return size == window.size && !blurred ? window : Offscreen::Ensure(world_, {.size = size, .depth = true}).AsTarget();
+  return formats.picture ? world_->AsTarget() : WindowTarget();
 }
 
 }  // namespace kessfall::gl

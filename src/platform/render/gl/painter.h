@@ -25,7 +25,14 @@ class Painter {
   void DrawWorld(const Picture& picture, const DrawQueue& queue, const UiPicture& ui);
   /// If a camera draws this texture and it is out of date, draws it: a monitor that nobody sees costs nothing.
   void RenewPicture(const Asset<Texture>& texture);
+  /// Where the world is drawn: into samples, which are averaged into `picture` or else the window; or into `picture`;
+  /// or, with neither, straight into the window.
+  struct Formats {
+    std::optional<Offscreen::Format> samples;
+    std::optional<Offscreen::Format> picture;
+  };
   /// Where the settings have the world drawn: off the screen, unless nothing more is to be done to it.
+  Formats WorldFormats(bool blurred) const;
   Target WorldTarget(bool blurred);
 
   Device device_;
@@ -37,6 +44,7 @@ class Painter {
   std::optional<Offscreen> multisampled_;
   std::optional<Offscreen> world_;
   std::optional<Offscreen> rehearsal_;
+  std::optional<Offscreen> blurRehearsal_;
   bool resolvesIntoWindow_ = true;
 };
 

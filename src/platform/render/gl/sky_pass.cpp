@@ -5,6 +5,7 @@
 #include <glm/gtc/noise.hpp>
 
 #include "platform/render/atmosphere.h"
+#include "platform/render/gl/coverage.h"
 #include "platform/time/time.h"
 
 namespace kessfall::gl {
@@ -88,7 +89,8 @@ void SkyPass::Draw(const Picture& picture) {
   device_.Bind(0, clouds_, Filter::kFullSize);
 
   glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
+  // Whatever was drawn before it, so that a software driver meets it in one state only.
+  SetCoverage(Coverage::kSolid);
   glDepthMask(false);
   device_.DrawFullScreen();
 }
