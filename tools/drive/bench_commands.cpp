@@ -261,7 +261,9 @@ Json BenchRooms(Driver& driver, Arguments& arguments) {
     for (const bake::RoomViews::View& view : Content::Get<bake::RoomViews>(room)->views) {
       if (view.planWidth > 0) continue;
       Camera& camera = AimCamera(*object, view);
+      Wake(*object, view, true);
       DrawTimes(display, frames, drawing);
+      Wake(*object, view, false);
       camera.Owner().SetActive(false);
     }
     Json entry{{"room", room}, {"outdoors", IsOutdoors()}};

@@ -30,7 +30,9 @@ Tour TourOf(const std::string& room, Driver& driver) {
   Tour tour{.unreachable = Unreachable(*object)};
   for (const RoomViews::View& view : views->views) {
     Camera& camera = AimCamera(*object, view);
+    Wake(*object, view, true);
     const DrawCounts counts = display.Draw();
+    Wake(*object, view, false);
     tour.most = {std::max(tour.most.drawCalls, counts.drawCalls), std::max(tour.most.triangles, counts.triangles)};
     tour.pictures.push_back({fmt::format("{}  {}", room, view.label), display.ReadPixels()});
     camera.Owner().SetActive(false);

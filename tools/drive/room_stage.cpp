@@ -1,6 +1,7 @@
 #include "drive/room_stage.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "creatures/way_point.h"
 #include "events/gates/surface.h"
@@ -163,6 +164,14 @@ Camera& AimCamera(GameObject& parent, const RoomViews::View& view) {
   Camera& camera = *eye->AddComponent<Camera>();
   (view.planWidth > 0 ? AimAtPlan : AimAtEyeLevel)(camera, view);
   return camera;
+}
+
+void Wake(GameObject& room, const RoomViews::View& view, bool awake) {
+  for (const std::string& name : view.wake) {
+    const Ref<GameObject> object = room.Find(name);
+    if (!object) throw std::runtime_error(fmt::format("the view {} wakes {}, which the room lacks", view.label, name));
+    object->SetActive(awake);
+  }
 }
 
 std::vector<std::string> Unreachable(const GameObject& room) {

@@ -21,6 +21,9 @@ Ref<GameObject> StageRoom(const std::string& room, Driver& driver);
 /// Points a new camera below `parent` as the view asks.
 Camera& AimCamera(GameObject& parent, const bake::RoomViews::View& view);
 
+/// Switches on, or off again, the objects of `room` that the view wakes. It fails on a name that the room lacks.
+void Wake(GameObject& room, const bake::RoomViews::View& view, bool awake);
+
 /// The room's doorways and way points that can't be walked to from its first doorway.
 std::vector<std::string> Unreachable(const GameObject& room);
 

@@ -29,10 +29,11 @@ struct Room {
 };
 
 RoomViews::View ReadView(const Data& view) {
-  view.AllowKeys({"name", "at", "look", "plan"});
+  view.AllowKeys({"name", "at", "look", "plan", "wake"});
   const float planWidth = DecodeOr(view, "plan", 0.0f);
   const Vec3 at = Decode<Vec3>(view.At("at"));
-  return {DecodeOr(view, "name", std::string()), at, planWidth > 0 ? at : Decode<Vec3>(view.At("look")), planWidth};
+  return {DecodeOr(view, "name", std::string()), at, planWidth > 0 ? at : Decode<Vec3>(view.At("look")), planWidth,
+          DecodeOr(view, "wake", std::vector<std::string>())};
 }
 
 RoomViews ViewsOf(const Data& room) {
