@@ -1,5 +1,7 @@
 #include "bake/rooms/rooms.h"
 
+#include <algorithm>
+
 #include "bake/geometry/appearance.h"
 #include "bake/rooms/blueprint.h"
 #include "bake/rooms/light_map.h"
@@ -45,7 +47,9 @@ RoomViews ViewsOf(const Data& room) {
     result.views.push_back({side.AsText(), eye + DirectionOf(Decode<Side>(side)) * (kCellSize / 2 - 0.6f), eye * 0.9f});
   }
   if (result.views.empty()) result.views.push_back({"middle", eye, eye + kForward});
-  result.views.push_back({.label = "plan", .position = kUp * kPlanHeight, .planWidth = kPlanWidth});
+  // A place larger than a cell names a plan of its own instead of the cell's.
+  if (std::ranges::none_of(result.views, [](const RoomViews::View& view) { return view.label == "plan"; }))
+    result.views.push_back({.label = "plan", .position = kUp * kPlanHeight, .planWidth = kPlanWidth});
   return result;
 }
 
