@@ -55,7 +55,17 @@ std::shared_ptr<btCollisionShape> MeshShapes::ShapeOf(const Asset<Mesh>& mesh, c
 }
 
 void MeshShapes::PrepareForCast(const btCollisionShape& shape) {
-  if (shape.getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE) static_cast<const Shape&>(shape).BuildTree();
+  switch (shape.getShapeType()) {
+    case TRIANGLE_MESH_SHAPE_PROXYTYPE:
+      static_cast<const Shape&>(shape).BuildTree();
+      break;
+    case SCALED_TRIANGLE_MESH_SHAPE_PROXYTYPE:
+      // A ray goes straight to the tree of the mesh inside.
+      PrepareForCast(*static_cast<const btScaledBvhTriangleMeshShape&>(shape).getChildShape());
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace kessfall

@@ -53,6 +53,11 @@ TEST_F(PhysicsTest, ARayNamesTheMaterialOfATurnedOrScaledMesh) {
   EXPECT_NEAR(Physics::SphereCast({100, 2, 3}, 0.5f, -kUp, 5).value().distance, 1.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, ARayFindsAScaledMeshThatNothingHasComeNearYet) {
+  Spawn("Floor", "{scale: 2, MeshCollider: {mesh: floor}}");
+  EXPECT_EQ(Physics::Raycast({1, 2, 3}, -kUp).value().MaterialName(), "grating");
+}
+
 TEST_F(PhysicsTest, RaysSkipTriggersWhatTheyStartInAndOtherLayers) {
   Spawn("Self", "{CapsuleCollider: {}}");
   Spawn("Zone", "{position: [0, 0, 2], BoxCollider: {isTrigger: true}}");
