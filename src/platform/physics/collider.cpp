@@ -121,14 +121,15 @@ void MeshCollider::Describe(Fields& fields) { fields.Required("mesh", mesh_); }
 
 void MeshCollider::SetMesh(Asset<Mesh> mesh) {
   mesh_ = std::move(mesh);
+  shape_ = nullptr;
   Reshape();
 }
 
 Bounds MeshCollider::WorldBounds() const { return mesh_ ? mesh_->bounds.Transformed(Owner().WorldMatrix()) : Bounds(); }
 
 std::shared_ptr<btCollisionShape> MeshCollider::MakeShape() const {
-  if (!mesh_ || mesh_->indices.empty()) return std::make_shared<btEmptyShape>();
-  return Simulation::Live().meshShapes.ShapeOf(mesh_, Owner().Scale());
+  if (!mesh_ || mesh_->indices.empty()) return shape_ = std::make_shared<btEmptyShape>();
+  return shape_ = Simulation::Live().meshShapes.ShapeOf(mesh_, Owner().Scale());
 }
 
 }  // namespace kessfall

@@ -110,6 +110,9 @@ class MeshCollider : public Collider {
   std::shared_ptr<btCollisionShape> MakeShape() const override;
 
   Asset<Mesh> mesh_;
+  /// The last shape made, kept while the collider is switched off too, so that its mesh's tree outlasts a room that
+  /// is switched off for a while.
+  mutable std::shared_ptr<btCollisionShape> shape_;
 };
 
 }  // namespace kessfall

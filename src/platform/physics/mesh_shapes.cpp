@@ -3,6 +3,9 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/physics/bullet_math.h"
 #include "platform/render/mesh.h"
 
@@ -27,6 +30,16 @@ struct MeshView {
   btTriangleIndexVertexArray triangles;
 };
 
+/// A mesh's shape at another scale, which keeps the mesh's own shape for as long as it lives.
+class ScaledShape final : public btScaledBvhTriangleMeshShape {
+ public:
+  ScaledShape(std::shared_ptr<btBvhTriangleMeshShape> shape, const btVector3& scale)
+      : btScaledBvhTriangleMeshShape(shape.get(), scale), shape_(std::move(shape)) {}
+
+ private:
+  std::shared_ptr<btBvhTriangleMeshShape> shape_;
+};
+
 }  // namespace
 
 class MeshShapes::Shape final : private MeshView, public btBvhTriangleMeshShape {
@@ -48,10 +61,18 @@ class MeshShapes::Shape final : private MeshView, public btBvhTriangleMeshShape 
 
 std::shared_ptr<btCollisionShape> MeshShapes::ShapeOf(const Asset<Mesh>& mesh, const Vec3& scale) {
   constexpr float kSameScale = 1e-4f;
-  std::shared_ptr<Shape>& shape = shapes_[&*mesh];
-  if (!shape) shape = std::make_shared<Shape>(mesh);
+  std::shared_ptr<Shape> shape = shapes_[&*mesh].lock();
+  if (!shape) {
+    std::erase_if(shapes_, [](const auto& entry) { return entry.second.expired(); });
+    shape = std::make_shared<Shape>(mesh);
+    shapes_[&*mesh] = shape;
+  }
   if (Distance(scale, Vec3(1)) < kSameScale) return shape;
-  return std::make_shared<btScaledBvhTriangleMeshShape>(shape.get(), ToBullet(scale));
+  return std::make_shared<ScaledShape>(shape, ToBullet(scale));
+}
+
+size_t MeshShapes::Count() const {
+  return std::ranges::count_if(shapes_, [](const auto& entry) { return !entry.second.expired(); });
 }
 
 void MeshShapes::PrepareForCast(const btCollisionShape& shape) {

@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/simulation.h"
 #include "support/blockout.h"
 #include "support/engine_test.h"
 
@@ -56,6 +57,31 @@ TEST_F(PhysicsTest, ARayNamesTheMaterialOfATurnedOrScaledMesh) {
 TEST_F(PhysicsTest, ARayFindsAScaledMeshThatNothingHasComeNearYet) {
   Spawn("Floor", "{scale: 2, MeshCollider: {mesh: floor}}");
   EXPECT_EQ(Physics::Raycast({1, 2, 3}, -kUp).value().MaterialName(), "grating");
+}
+
+TEST_F(PhysicsTest, AMeshKeepsItsShapeWhileAColliderOfItLivesSwitchedOnOrOff) {
+  const MeshShapes& shapes = Simulation::Live().meshShapes;
+  const auto floor = Spawn("Floor", "{MeshCollider: {mesh: floor}}");
+  const auto wide = Spawn("Wide", "{position: [100, 0, 0], scale: 2, MeshCollider: {mesh: floor}}");
+  EXPECT_TRUE(Physics::Raycast({1, 2, 3}, -kUp));
+  EXPECT_TRUE(Physics::Raycast({101, 2, 3}, -kUp));
+  EXPECT_EQ(shapes.Count(), 1);
+
+  floor->SetActive(false);
+  wide->SetActive(false);
+  Frames(1);
+  EXPECT_EQ(shapes.Count(), 1);
+  wide->SetActive(true);
+  Destroy(floor);
+  Frames(1);
+  EXPECT_EQ(shapes.Count(), 1);
+  Destroy(wide);
+  Frames(1);
+  EXPECT_EQ(shapes.Count(), 0);
+
+  Spawn("Floor", "{MeshCollider: {mesh: floor}}");
+  EXPECT_EQ(Physics::Raycast({1, 2, 3}, -kUp).value().MaterialName(), "grating");
+  EXPECT_EQ(shapes.Count(), 1);
 }
 
 TEST_F(PhysicsTest, RaysSkipTriggersWhatTheyStartInAndOtherLayers) {
