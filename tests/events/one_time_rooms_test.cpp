@@ -26,9 +26,15 @@ class OneTimeRooms : public FittedTest {
     Arrive(floor);
   }
 
-  /// The same in the facility's own copy, whose event has not started yet.
+  /// The same in the facility's own copy, whose event has not started yet. With a `sight`, the view has turned to it by
+  /// the frame in which the room starts, since an event may look for the player in that frame.
   void Resume(std::string_view name, const Vec3& floor, int progress = 0) {
     room = FindWithTag(name, Inactive::kInclude);
+    if (sight) {
+      PlayerObject().SetPosition(room->TransformPoint(floor + kUp * kRootHeight));
+      walker.LookAt(room->TransformPoint(*sight));
+      driver->Frame();
+    }
     room->SetActive(true);
     room->GetComponent<LevelObject>()->EventState = progress;
     Arrive(floor);
