@@ -3,6 +3,7 @@
 #include "platform/os/application.h"
 #include "platform/scene/scene.h"
 #include "shell/launch.h"
+#include "shell/settings/settings.h"
 
 namespace kessfall {
 namespace {
@@ -19,11 +20,21 @@ void FirstGameStart::Describe(Fields& fields) {
   fields.Required("ModsWindow", ModsWindow);
   fields.Required("BackButton", BackButton);
   fields.Required("Loading", Loading);
+  fields.Required("Starting", Starting);
+  fields.Required("set", set);
   fields.Action("Mods", this, &FirstGameStart::Mods);
   fields.Action("Back", this, &FirstGameStart::Back);
   fields.Action("Original", this, &FirstGameStart::Original);
   fields.Action("OpenMapEditor", this, &FirstGameStart::OpenMapEditor);
   fields.Action("Exit", this, &FirstGameStart::Exit);
+}
+
+Routine FirstGameStart::ShowChoices() {
+  co_await NextFrame();
+  Instantiate(set);
+  Settings::instance->UpdateSettings();
+  Starting->SetActive(false);
+  container->SetActive(true);
 }
 
 void FirstGameStart::ShowMods(bool shown) {

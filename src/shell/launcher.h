@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/behaviour.h"
+#include "platform/scene/template.h"
 
 namespace kessfall {
 
@@ -11,6 +12,8 @@ class FirstGameStart : public Behaviour {
   Ref<GameObject> ModsWindow;
   Ref<GameObject> BackButton;
   Ref<GameObject> Loading;
+  Ref<GameObject> Starting;  ///< Shown alone in the first frame.
+  Asset<Template> set;       ///< The room behind the choices, made once the first frame is on the screen.
 
   void Mods() { ShowMods(true); }
   void Back() { ShowMods(false); }
@@ -22,6 +25,9 @@ class FirstGameStart : public Behaviour {
   void Describe(Fields& fields) override;
 
  private:
+  void Start() override { StartRoutine(ShowChoices()); }
+  /// A software renderer takes seconds to ready the set on its first run, and the window would stay blank till then.
+  Routine ShowChoices();
   void ShowMods(bool shown);
   void LoadScene();
 };

@@ -28,6 +28,9 @@ void LeaveLevel(Driver& driver) {
 }
 
 void LeaveLauncher(Driver& driver) {
+  // The choices come a frame after the launcher starts, once its set is made.
+  driver.WaitUntil([] { return IsVisible("Play") || IsVisible("BackButton"); }, kLongestLoadSeconds,
+                   "the launcher's choices");
   if (IsVisible("BackButton")) TapControl(driver, "BackButton");
   if (IsVisible("Play")) TapControl(driver, "Play");
   PassLoadingScreen(driver);

@@ -69,7 +69,10 @@ TEST_P(RehearsalTest, PlayDrawsOnlyWhatTheLevelRehearsed) {
     display.Prepare();
     display.Draw();
   };
-  frame();  // the menu
+  for (int i = 0; i < 3; ++i) {  // the launcher's notice, and then its choices
+    frame();
+    driver->Frame();
+  }
   const std::vector<std::string> menu = display.TakeNewStates().drawn;
   EXPECT_THAT(menu, testing::Not(IsEmpty())) << "watching saw nothing";
 
