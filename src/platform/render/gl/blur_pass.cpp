@@ -46,8 +46,14 @@ Target BlurPass::Accumulate(const Offscreen& frame, const ImageEffects& effects)
   return mixed;
 }
 
-void BlurPass::Rehearse(const Offscreen& frame) {
-  Mix(Offscreen::Ensure(rehearsal_, {.size = frame.AsTarget().size, .color = kMixedFormat}).AsTarget(), frame, 1);
+Target BlurPass::Rehearse(const Offscreen& frame) {
+  const Target mixed = Offscreen::Ensure(rehearsal_, {.size = frame.AsTarget().size, .color = kMixedFormat}).AsTarget();
+  const Target shrunken =
+      Offscreen::Ensure(shrunkenRehearsal_, {.size = glm::ivec2(1), .color = kMixedFormat}).AsTarget();
+  Copy(mixed, shrunken);
+  Copy(shrunken, mixed);
+  Mix(mixed, frame, 1);
+  return mixed;
 }
 
 void BlurPass::Mix(const Target& into, const Offscreen& frame, float weight) {

@@ -13,8 +13,9 @@ class BlurPass {
 
   /// Gives the mixed picture. After a frame that it has not seen, it starts afresh.
   Target Accumulate(const Offscreen& frame, const ImageEffects& effects);
-  /// Mixes a frame like this into a target like its own, so that the driver is ready for the first blurred frame.
-  void Rehearse(const Offscreen& frame);
+  /// Mixes a frame like this into a target like its own, which it gives, so that the driver is ready for the first
+  /// blurred frame.
+  Target Rehearse(const Offscreen& frame);
 
  private:
   void Mix(const Target& into, const Offscreen& frame, float weight);
@@ -24,6 +25,7 @@ class BlurPass {
   std::optional<Offscreen> mixed_;
   std::optional<Offscreen> shrunken_;
   std::optional<Offscreen> rehearsal_;
+  std::optional<Offscreen> shrunkenRehearsal_;
   uint64_t lastFrame_ = 0;
 };
 

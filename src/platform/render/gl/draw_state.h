@@ -12,7 +12,8 @@ namespace kessfall::gl {
 /// Keeps the states in which the device has drawn. A software driver builds its code for a draw from the program
 /// together with the blending, depth, culling, target, vertex layout and each texture read, with its format and how it
 /// is sampled; the first draw in a state that it has not met waits until that is built. Which way round the faces
-/// turn and the scissor were measured to cost no building, and are left out.
+/// turn and the scissor were measured to cost no building, and are left out. A copy from one target to another builds
+/// code of its own too, for each pair of formats and for stretching or not, but copies are not noted here.
 ///
 /// Reading the state costs some queries a draw, so nothing is kept until `Start`.
 class DrawStates {

@@ -73,13 +73,30 @@ void Painter::Rehearse(const std::vector<const Renderer*>& renderers, std::span<
     }
     if (!seen.empty()) rehearseIn(Offscreen::Ensure(rehearsal_, kPictureFormat).AsTarget(), seen);
   }
-  // The blur reads the world's picture in a texture that only a blurred frame draws it into. A stand-in of a pixel or
-  // so will do, as a software driver tells textures apart by their format and by which sides are powers of two.
-  Offscreen::Format blurredWorld = WorldFormats(true).picture.value();
-  blurredWorld.size = glm::ivec2(IsPowerOfTwo(blurredWorld.size.x) ? 1 : 3, IsPowerOfTwo(blurredWorld.size.y) ? 1 : 3);
-  blur_.Rehearse(Offscreen::Ensure(blurRehearsal_, blurredWorld));
+  RehearseBlur();
   device_.EndFrame();
   device_.SetRehearsing(false);
+}
+
+void Painter::RehearseBlur() {
+  // The blur reads the world's picture in a texture that only a blurred frame draws it into. Stand-ins of a pixel or
+  // so will do, as a software driver tells textures apart by their format and by which sides are powers of two.
+  const Formats blurred = WorldFormats(true);
+  const glm::ivec2 size = blurred.picture.value().size;
+  const glm::ivec2 standIn(IsPowerOfTwo(size.x) ? 1 : 3, IsPowerOfTwo(size.y) ? 1 : 3);
+  Offscreen::Format world = *blurred.picture;
+  world.size = standIn;
+  const Target frame = Offscreen::Ensure(blurRehearsal_.world, world).AsTarget();
+  // Copies too have shaders of their own in a software driver, for each pair of formats and for stretching or not.
+  if (blurred.samples) {
+    Offscreen::Format samples = *blurred.samples;
+    samples.size = standIn;
+    Copy(Offscreen::Ensure(blurRehearsal_.samples, samples).AsTarget(), frame);
+  }
+  const Target mixed = blur_.Rehearse(*blurRehearsal_.world);
+  Target window = WindowTarget();
+  window.size = size == window.size ? standIn : standIn + 1;
+  Copy(mixed, window);
 }
 
 DrawQueue Painter::Gather(const Viewpoint& viewpoint) {

@@ -23,6 +23,8 @@ class Painter {
   DrawQueue Gather(const Viewpoint& viewpoint);
   void DrawScreen(const Viewpoint& viewpoint, const UiPicture& ui);
   void DrawWorld(const Picture& picture, const DrawQueue& queue, const UiPicture& ui);
+  /// Has the driver ready for a blurred frame, which draws in a way and into a target that no other frame uses.
+  void RehearseBlur();
   /// If a camera draws this texture and it is out of date, draws it: a monitor that nobody sees costs nothing.
   void RenewPicture(const Asset<Texture>& texture);
   /// Where the world is drawn: into samples, which are averaged into `picture` or else the window; or into `picture`;
@@ -44,7 +46,10 @@ class Painter {
   std::optional<Offscreen> multisampled_;
   std::optional<Offscreen> world_;
   std::optional<Offscreen> rehearsal_;
-  std::optional<Offscreen> blurRehearsal_;
+  struct {
+    std::optional<Offscreen> samples;
+    std::optional<Offscreen> world;
+  } blurRehearsal_;
   bool resolvesIntoWindow_ = true;
 };
 
