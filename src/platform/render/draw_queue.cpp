@@ -9,8 +9,8 @@
 namespace kessfall {
 namespace {
 
-/// The least area of a triangle that is worth taking as a wall.
-constexpr float kWallArea = 0.5f;
+/// The least area of a triangle that is worth taking as a wall: a door's panels, or the side of a window's frame.
+constexpr float kWallArea = 0.1f;
 
 /// The triangle whose indices start at `first`, moved by `matrix`. Its front stays its front even in a mirror.
 DepthGrid::Triangle TriangleAt(const Mesh& mesh, uint32_t first, const Mat4& matrix, bool mirrored) {

@@ -146,6 +146,34 @@ TEST_F(PictureTest, WallsAndDoorsSpareDrawingWhatTheyHideAndNothingElse) {
   EXPECT_EQ(Hue(Picture().At(kSide - 2, 2)), "red") << "a wall seen from behind hides nothing";
 }
 
+TEST_F(PictureTest, ADoorOfSmallPanelsHidesWhatLiesBehindIt) {
+  Content::Add("unbaked", Texture{.width = 1, .height = 1, .pixels = {Pixel(0)}});
+  Content::Add("wall", Square("matt", "unbaked"));
+  Content::Add("nextRoom", Square("flag", "unbaked"));
+  // A doorway from -0.8 to 0.8, shut by panels whose triangles are 0.2 square metres.
+  Spawn("Left", "{position: [-3.8, 0, 4], scale: 3, MeshRenderer: {mesh: wall}}");
+  Spawn("Right", "{position: [3.8, 0, 4], scale: [-3, 3, 3], MeshRenderer: {mesh: wall}}");
+  Mesh panel = Square("matt");
+  for (Vertex& vertex : panel.vertices) vertex.position *= Vec3(0.2f, 0.5f, 1);
+  panel.bounds = {panel.bounds.min * Vec3(0.2f, 0.5f, 1), panel.bounds.max * Vec3(0.2f, 0.5f, 1)};
+  Content::Add("panel", std::move(panel));
+  std::vector<Ref<GameObject>> panels;
+  for (const float x : {-0.6f, -0.2f, 0.2f, 0.6f}) {
+    for (const float y : {-2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 2.5f}) {
+      panels.push_back(Spawn("Panel", fmt::format("{{position: [{}, {}, 4], MeshRenderer: {{mesh: panel}}}}", x, y)));
+    }
+  }
+  Spawn("NextRoom", "{position: [0, 0, 8], scale: 5, MeshRenderer: {mesh: nextRoom}}");
+  EXPECT_EQ(Hue(Middle()), "black");
+  EXPECT_EQ(counts.drawCalls, 2 + 24);
+
+  panels[8]->SetActive(false);  // one at x -0.2, below the middle
+  const Texture picture = Picture();
+  EXPECT_EQ(counts.drawCalls, 2 + 23 + 1);
+  EXPECT_EQ(Hue(picture.At(kMiddle - 2, kMiddle + 6)), "green");
+  EXPECT_EQ(Hue(picture.At(kMiddle, kMiddle - 8)), "black");
+}
+
 TEST_F(PictureTest, FogFadesThingsOutAndThenSparesDrawingThem) {
   const auto wall = Spawn("Wall", "{position: [0, 0, 10], MeshRenderer: {mesh: lit}}");
   const int clear = Middle().r;
