@@ -36,7 +36,7 @@ void DieScreen::Show(const std::string& DeathMSG) {
   ShowLevelControls(false);
   DS->SetActive(true);
   message_->text = DeathMSG;
-  saveText_->text = DescribeGame("game.death.description", RoomTemplates::instance->originalSeed);
+  saveText_->text = DescribeGame("game.death.description", std::to_string(RoomTemplates::instance->GeneratorSeed));
   // On Keter death forfeits the save, even one that the disk would not let go of.
   loadButton_->interactable = !FindComponent<GM>()->hard && GameHasSave();
   loadButton_->GetComponentInChildren<Label>()->color = loadButton_->interactable ? kWhite : kUnavailable;

@@ -132,8 +132,8 @@ TEST_F(ScreensTest, DeathScreenOffersTheSaveIfThereIsOne) {
     Do("wait 0.2");
     Do("key Escape");
     EXPECT_EQ(TextOf("DeathMSG"), "Fell over.");
-    // The seed as the menu takes it, and as the pause menu gives it.
-    EXPECT_THAT(TextOf("SaveText"), HasSubstr("Map seed: NO"));
+    // The death screen gives the generator's number, where the pause menu gives the seed as it was typed.
+    EXPECT_THAT(TextOf("SaveText"), HasSubstr(fmt::format("Map seed: {}", RoomTemplates::instance->GeneratorSeed)));
     EXPECT_EQ(IsOffered("LoadGame"), saved);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(MetersShown()) << "the meters show through the screen";
