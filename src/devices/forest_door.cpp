@@ -29,8 +29,7 @@ struct Side {
   Reverb reverb;
 };
 
-constexpr Side kForestSide{places::kForest, "8601", "SFX/Door/WoodenDoorOpen.ogg", Color::Bytes(0, 40, 50),
-                           Reverb::kForest};
+constexpr Side kForestSide{places::kForest, "8601", "SFX/Door/WoodenDoorOpen.ogg", kForestFog, Reverb::kForest};
 constexpr Side kFacilitySide{kForestRoom, "zone3", "SFX/Door/WoodenDoorClose.ogg", kBlack, Reverb::kOffice};
 
 Vec3 PositionOf(std::string_view marker) { return FindObject(marker, Inactive::kInclude)->Position(); }

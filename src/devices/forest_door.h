@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/core/math.h"
+
 namespace kessfall {
+
+/// The forest's mist, which its way in gives the fog and the camera's background.
+inline constexpr Color kForestFog = Color::Bytes(0, 40, 50);
 
 // What a wooden door's `key` means.
 inline constexpr int kForestEntrance = 1;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "creatures/way_point.h"
+#include "devices/forest_door.h"
 #include "events/gates/surface.h"
 #include "facility/generation/tunnel_generator.h"
 #include "facility/tags.h"
@@ -45,6 +46,9 @@ struct Place {
 };
 constexpr Place kPlaces[] = {{"pocket", "pocketDimension", false}, {"mask", "maskDimension", true}};
 
+/// The forest's tiles, whose air comes from the door that leads in.
+constexpr std::string_view kForestTilePrefix = "forest";
+
 const Place* PlaceOf(std::string_view room) {
   const auto place = std::ranges::find_if(kPlaces, [&](const Place& p) { return room.starts_with(p.roomPrefix); });
   return place == std::end(kPlaces) ? nullptr : &*place;
@@ -55,6 +59,11 @@ void BreatheItsAir(GameObject& room, std::string_view name) {
   if (const Ref<GameObject> outdoors = room.Find("Outdoors")) {
     room.AddComponent<Atmosphere>();  // so that the daylight goes with the room
     ShowDaylight(*outdoors);
+    return;
+  }
+  if (name.starts_with(kForestTilePrefix)) {
+    // The forest keeps the facility's fog but for its colour, which its way in sets.
+    room.AddComponent<Atmosphere>()->fogColor = kForestFog;
     return;
   }
   const Place* place = PlaceOf(name);
@@ -191,6 +200,7 @@ std::vector<std::string> Unreachable(const GameObject& room) {
   return names;
 }
 
-bool IsOutdoors() { return Atmosphere::Current().fogColor != kBlack; }
+// Only daylight is hazed in white: the forest and the dimensions have mists of their own colours.
+bool IsOutdoors() { return Atmosphere::Current().fogColor == kWhite; }
 
 }  // namespace kessfall::drive
