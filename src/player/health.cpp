@@ -72,10 +72,9 @@ void Health::OnDisable() {
   if (instance.Get() == this) instance = nullptr;
 }
 
-void Health::Start() {
-  InvokeRepeating(&Health::HealthUpdate, kStepSeconds, kStepSeconds);
-  SetPlayerMobile(true);
-}
+// A new player is mobile as made. One that the level start holds still, behind the loading screen and over a set
+// whose floor is not yet switched on, stays held until play begins.
+void Health::Start() { InvokeRepeating(&Health::HealthUpdate, kStepSeconds, kStepSeconds); }
 
 void Health::Hurt(float damage, const std::string& DeathMSG, bool bleeds) {
   if (godmode) return;

@@ -1,4 +1,5 @@
 #include "devices/door.h"
+#include "events/opening/wake_up.h"
 #include "facility/generation/overlap_repair.h"
 #include "facility/level_hub.h"
 #include "facility/level_object.h"
@@ -6,6 +7,8 @@
 #include "facility/tags.h"
 #include "platform/physics/physics.h"
 #include "player/player.h"
+#include "shell/loading_screen.h"
+#include "shell/menu/main_menu.h"
 #include "support/scenario_test.h"
 
 namespace kessfall {
@@ -113,6 +116,29 @@ TEST_F(Level, APlayerPutInAFarDoorwayHasAFloor) {
   PlayerObject().SetPosition(doorway);
   Do("wait 2");
   EXPECT_GT(PlayerObject().Position().y, 1);
+}
+
+TEST_F(Level, HoldsThePlayerOnTheMarkWhileTheLoadingScreenWaitsForAKey) {
+  for (const bool opening : {false, true}) {
+    SCOPED_TRACE(opening ? "with the opening" : "without it");
+    Do("menu");
+    Do("tap NewGame");
+    if (FindComponent<GameStart>()->intro->IsOn() != opening) Do("tap Intro");
+    Do("tap Start");
+    driver->WaitUntil(LoadingStatus::IsReady, 60, "the end of loading");
+    // The opening's set, and with it its floor, stays off until the key.
+    const Ref<GameObject> mark =
+        opening ? FindComponent<WakeUp>(Inactive::kInclude)->spawnPoint : FindWithTag(tags::kPlayerSpawn);
+    ASSERT_TRUE(mark);
+
+    Do("move 1 1");
+    Do("wait 30");
+    EXPECT_EQ(PlayerObject().Position(), mark->Position());
+    Do("move 0 0");
+    Do("tap PressAnyKey");
+    Do("wait 3");
+    EXPECT_NEAR(PlayerObject().Position().y, mark->Position().y, 0.5f);
+  }
 }
 
 using OverlapRepair = EngineTest;

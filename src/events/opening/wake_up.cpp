@@ -27,7 +27,7 @@ void SetFarClip(float distance) {
   if (const Ref<Camera> camera = Camera::Main()) camera->farClip = distance;
 }
 
-/// Until the set is switched on there is no floor, so the player may be anywhere by now.
+/// The player has waited over the set, held, while it was off; it now has its floor.
 void HoldPlayerAt(const GameObject& place) {
   GameObject& player = PlayerObject();
   const Ref<FirstPersonController> controller = player.GetComponent<FirstPersonController>();
