@@ -168,6 +168,9 @@ class Game:
                 raise Fault(f"the level has had no player for {self.without_player:.0f} s")
         else:
             self.without_player = 0.0
+        if self.in_play() and not self.free_flight and state["position"][1] < LOWEST_FLOOR:
+            # Whatever came before: a player first seen here, after a loading screen, may have been falling all along.
+            raise Fault(f"fell out of the world, to {state['position']}")
         if self.in_play() and before.get("position") is not None and not before.get("dead"):
             self.check_footing(before, state)
         return state
@@ -181,8 +184,6 @@ class Game:
         y = after["position"][1]
         if self.free_flight:
             return
-        if y < LOWEST_FLOOR:
-            raise Fault(f"fell out of the world, to {after['position']}")
         if before["position"][1] - y < FALL_STEP:
             return
         # A long drop can be a lift or a fall into the pocket dimension; a fall through the world goes on.
