@@ -47,7 +47,7 @@ Target BlurPass::Accumulate(const Offscreen& frame, const ImageEffects& effects)
 }
 
 Target BlurPass::Rehearse(const Offscreen& frame) {
-  const Target mixed = Offscreen::Ensure(rehearsal_, {.size = frame.AsTarget().size, .color = kMixedFormat}).AsTarget();
+  Target mixed = Offscreen::Ensure(rehearsal_, {.size = frame.AsTarget().size, .color = kMixedFormat}).AsTarget();
   const Target shrunken =
       Offscreen::Ensure(shrunkenRehearsal_, {.size = glm::ivec2(1), .color = kMixedFormat}).AsTarget();
   Copy(mixed, shrunken);
