@@ -8,6 +8,7 @@
 #include "events/gates/surface.h"
 #include "facility/generation/tunnel_generator.h"
 #include "facility/tags.h"
+#include "platform/animation/animations.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
@@ -165,6 +166,9 @@ Ref<GameObject> StageRoom(const std::string& room, Driver& driver) {
   BreatheItsAir(*object, room);
   // In play the level start applies this to every room.
   Settings::SwitchFlares(settings::GetBool("roomLights"));
+  // Poses what moves as it stands when play begins, such as the open door of the statue's chamber in the first room,
+  // without running a frame, in which the room's behaviours would look for a level that isn't there.
+  Animations::Live().Step();
   return object;
 }
 
