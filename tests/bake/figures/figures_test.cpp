@@ -115,6 +115,42 @@ TEST_F(FigureTest, ATwinnedPieceFacesOutwardsKeepsItsBorderAndFollowsItsOwnSide)
   EXPECT_NEAR(volume / kBallVolume, 2, 0.25f);
 }
 
+// However few triangles a piece is simplified to, a round surface is shaded as round and a sharp edge stays sharp.
+TEST_F(FigureTest, ACoarsePieceIsShadedAsItsShapeIsAndKeepsItsCreases) {
+  const ClipSet rig = BeastWith("{}");
+  SkinnedMeshBuilder builder;
+  AddBody(ParseYaml(R"(
+    egg: {material: skin, bone: body, cell: 0.02, triangles: 60, shapes: {shell: {ball: [0, 1, 0], radius: [0.3, 0.4, 0.3]}}}
+    crate: {material: fabric, bone: body, cell: 0.02, triangles: 60, crease: 45, shapes: {
+      block: {box: [1, 1, 0], size: 0.4}}})",
+                    "shapes.yaml"),
+          rig.skeleton, builder);
+  const Mesh mesh = builder.Build(rig);
+  ASSERT_EQ(mesh.subMeshes.size(), 2u);
+  for (const SubMesh& part : mesh.subMeshes) {
+    float worst = 0;
+    for (size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+      const Vertex& vertex = mesh.vertices[mesh.indices[i]];
+      Vec3 exact;
+      if (part.material == "skin") {
+        // The ellipsoid's own normal at the point.
+        exact = glm::normalize((vertex.position - Vec3(0, 1, 0)) / Vec3(0.09f, 0.16f, 0.09f));
+      } else {
+        // A face that lies in a side of the cube has that side's normal at every corner.
+        const size_t face = i - (i - part.firstIndex) % 3;
+        const auto corner = [&](size_t which) { return mesh.vertices[mesh.indices[face + which]].position; };
+        const Vec3 own = glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
+        const glm::length_t axis = glm::abs(own).x > 0.98f ? 0 : glm::abs(own).y > 0.98f ? 1 : 2;
+        if (std::abs(own[axis]) < 0.98f) continue;
+        exact = Vec3(0);
+        exact[axis] = own[axis] > 0 ? 1 : -1;
+      }
+      worst = std::max(worst, glm::degrees(std::acos(std::min(1.0f, glm::dot(vertex.normal, exact)))));
+    }
+    EXPECT_LT(worst, 3) << part.material;
+  }
+}
+
 struct Person {
   const char* figure;
   const char* rig;

@@ -21,6 +21,44 @@ constexpr int kProbeDirections = 5;
 constexpr float kProbeTilt = 45;
 constexpr float kDarkestShade = 0.25f;
 
+// A simplified surface is far coarser than the shape it stands for, so its corners take their normals from the shape
+// itself, except where the shape has a crease of its own: there each face shares its normal only with those about the
+// corner that meet it at less than the crease's angle. The shape's normal is found a quarter of a cell either side of
+// the point, and a crease by looking a cell and a half around it.
+constexpr float kGradientStep = 0.25f;
+constexpr float kCreaseSearch = 1.5f;
+constexpr int kCreaseSearchPoints = 6;
+
+/// Which way the piece's surface faces at a point on it, or 0 where the field is too flat to tell.
+Vec3 FieldNormal(const BodyPiece& piece, const Vec3& point) {
+  const float step = kGradientStep * piece.cell;
+  Vec3 gradient(0);
+  for (int axis = 0; axis < 3; ++axis) {
+    Vec3 offset(0);
+    offset[axis] = step;
+    gradient[axis] = piece.Distance(point + offset) - piece.Distance(point - offset);
+  }
+  const float length = glm::length(gradient);
+  return length > 1e-4f * step ? gradient / length : Vec3(0);
+}
+
+/// Whether the shape turns more sharply than the piece's crease angle near a point of its surface.
+bool OnCrease(const BodyPiece& piece, const Vec3& point, const Vec3& normal) {
+  if (normal == Vec3(0)) return true;
+  const Quat facing = LookRotation(normal);
+  for (int turn = 0; turn < kCreaseSearchPoints; ++turn) {
+    const Vec3 way = facing * Euler(0, 0, turn * 360.0f / kCreaseSearchPoints) * kUp;
+    const Vec3 nearby = FieldNormal(piece, point + way * kCreaseSearch * piece.cell);
+    if (glm::dot(nearby, normal) < std::cos(glm::radians(piece.crease))) return true;
+  }
+  return false;
+}
+
+// A corner's colour stands for the surface half way to its neighbours, so soft tints are averaged over that much of it
+// rather than taken at the corner alone, where a thin line would leave a dark spot on one corner and miss the next.
+constexpr std::array kTintRings = {0.25f, 0.5f};  // As shares of the mean length of the corner's edges.
+constexpr int kTintRingPoints = 6;
+
 Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
   std::vector<const BodyPiece*> covering;
   for (const BodyPiece& other : pieces) {
@@ -69,12 +107,31 @@ class Dresser {
   Dresser(const BodyPiece& piece, const std::vector<BodyPiece>& pieces)
       : piece_(piece), surface_(Sculpt(piece, pieces)) {
     for (const Hull::Face& face : surface_.faces) {
-      for (const uint32_t corner : face.corners) points_[corner].faceNormals.push_back(surface_.AreaNormal(face));
+      for (int corner = 0; corner < 3; ++corner) {
+        Point& point = points_[face.corners[corner]];
+        point.faceNormals.push_back(surface_.AreaNormal(face));
+        point.edges +=
+            glm::distance(surface_.points[face.corners[corner]], surface_.points[face.corners[(corner + 1) % 3]]) +
+            glm::distance(surface_.points[face.corners[corner]], surface_.points[face.corners[(corner + 2) % 3]]);
+      }
     }
     const std::vector<Vec3> normals = surface_.PointNormals();
     for (auto& [index, point] : points_) {
-      point.shade = Shade(pieces, surface_.points[index], normals[index]);
-      point.skin = StrongestBones(piece.BoneWeights(surface_.points[index]));
+      const Vec3& place = surface_.points[index];
+      point.fieldNormal = FieldNormal(piece, place);
+      if (OnCrease(piece, place, point.fieldNormal)) point.fieldNormal = Vec3(0);
+      const Vec3 normal = point.fieldNormal == Vec3(0) ? normals[index] : point.fieldNormal;
+      point.shade = Shade(pieces, place, normal);
+      point.skin = StrongestBones(piece.BoneWeights(place));
+      point.tintSamples = {place};
+      const Quat facing = LookRotation(normal);
+      const float reach = point.edges / (2 * static_cast<float>(point.faceNormals.size()));
+      for (const float ring : kTintRings) {
+        for (int turn = 0; turn < kTintRingPoints; ++turn) {
+          const Vec3 way = facing * Euler(0, 0, (turn + ring) * 360.0f / kTintRingPoints) * kUp;
+          point.tintSamples.push_back(place + way * reach * ring);
+        }
+      }
     }
   }
 
@@ -98,6 +155,9 @@ class Dresser {
  private:
   struct Point {
     std::vector<Vec3> faceNormals;
+    Vec3 fieldNormal{0};  ///< The shape's, or 0 on a crease.
+    float edges = 0;      ///< The lengths of the edges of its faces that meet at it, twice each.
+    std::vector<Vec3> tintSamples;
     float shade = 1;
     SkinWeights skin;
   };
@@ -106,16 +166,26 @@ class Dresser {
     const Point& point = points_.at(face.corners[corner]);
     const Vec3& position = surface_.points[face.corners[corner]];
     const Vec3 own = glm::normalize(surface_.AreaNormal(face));
-    Vec3 normal(0);
-    for (const Vec3& other : point.faceNormals) {
-      if (glm::dot(own, other) >= std::cos(glm::radians(piece_.crease)) * glm::length(other)) normal += other;
+    // Neighbouring faces of a smooth surface lay the texture on along the same axis, and change it along one line
+    // rather than from face to face where the surface turns between two axes.
+    Vec3 facing(0);
+    for (const uint32_t each : face.corners) facing += points_.at(each).fieldNormal;
+    if (glm::dot(facing, own) <= 0) facing = own;
+    Vec3 normal = point.fieldNormal;
+    if (normal == Vec3(0)) {
+      for (const Vec3& other : point.faceNormals) {
+        if (glm::dot(own, other) >= std::cos(glm::radians(piece_.crease)) * glm::length(other)) normal += other;
+      }
+      normal = glm::normalize(normal);
     }
     const Coating& coating = piece_.coatings[face.region];
-    const Vec3 light = Vec3(piece_.Tinted(coating.color, position).ToLinear()) * point.shade;
+    Vec3 tinted(0);
+    for (const Vec3& sample : point.tintSamples) tinted += Vec3(piece_.Tinted(coating.color, sample).ToLinear());
+    const Vec3 light = tinted / static_cast<float>(point.tintSamples.size()) * point.shade;
     const Color color = Color::FromLinear(Vec4(light, 1));
     return {{.position = position,
-             .normal = glm::normalize(normal),
-             .uv = Projected(position, own) / Content::Get<Material>(coating.material)->tileSize,
+             .normal = normal,
+             .uv = Projected(position, facing) / Content::Get<Material>(coating.material)->tileSize,
              .color = Pixel(glm::round(Vec4(color.r, color.g, color.b, 1) * 255.0f))},
             point.skin};
   }
