@@ -68,6 +68,13 @@ TEST(Sounds, ALoopJoinsWithoutAClickOrADip) {
   }
 }
 
+TEST(Sounds, AClipThatOpensWithABlowStartsAndEndsInSilenceAndKeepsItsEdge) {
+  const Samples blow = Make("a: {kind: effect, strike: plate, pitch: 300, ring: 0.3}")[0];
+  EXPECT_EQ(blow.front(), 0);
+  EXPECT_EQ(blow.back(), 0);
+  EXPECT_GT(Peak(Samples(blow.begin(), blow.begin() + Frames(0.003f))), Peak(blow) / 2);
+}
+
 TEST(Sounds, EveryVoiceSpeaksAtThePitchItIsGiven) {
   for (const char* voice : {"awb", "rms", "slt", "kal16"}) {
     const Samples word = Make(fmt::format("a: {{kind: voice, say: Moon, voice: {}, pitch: 140, melody: 0}}", voice))[0];

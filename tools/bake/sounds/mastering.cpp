@@ -28,6 +28,8 @@ constexpr float kCeiling = 0.74f;
 constexpr float kSubsonicHz = 24;
 constexpr float kInaudible = 0.002f;
 constexpr float kEndFadeSeconds = 0.02f;
+/// Keeps the edge of a blow, yet lets a clip that opens with one begin from silence.
+constexpr float kStartFadeSeconds = 0.0005f;
 
 void RemoveSubsonics(Samples& samples) {
   // With room for the filter's own tail, which a loop needs at its start.
@@ -85,7 +87,7 @@ Sound Master(const std::string& name, Data recipe) {
       CloseLoop(channel, Frames(*take.length));
     } else {
       channel.resize(frames);
-      FadeEnds(channel, 0, Frames(kEndFadeSeconds));
+      FadeEnds(channel, Frames(kStartFadeSeconds), Frames(kEndFadeSeconds));
     }
   }
 
