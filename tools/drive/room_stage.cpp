@@ -130,9 +130,18 @@ void ShowSurroundings(const Camera& camera, bool show) {
   }
 }
 
+/// The wooded hills round a yard under the open sky, which a plan would cut through, showing the insides of their
+/// shells.
+constexpr std::string_view kHills = "Outdoors/Hills";
+
+void ShowHills(const Camera& camera, bool show) {
+  if (const Ref<GameObject> hills = camera.Owner().Parent()->Find(kHills)) hills->SetActive(show);
+}
+
 void AimAtPlan(Camera& camera, const RoomViews::View& view) {
-  // A plan shows the room alone.
+  // A plan shows the room alone, without the hills that stand round a yard.
   ShowSurroundings(camera, false);
+  ShowHills(camera, false);
   camera.Owner().SetPose(view.position + kUp * kPlanDistance, Euler(90, 0, 0));
   camera.fieldOfView = 2 * glm::degrees(std::atan(view.planWidth / 2 / kPlanDistance));
   camera.nearClip = kPlanDistance;
@@ -144,6 +153,7 @@ void AimAtPlan(Camera& camera, const RoomViews::View& view) {
 
 void AimAtEyeLevel(Camera& camera, const RoomViews::View& view) {
   ShowSurroundings(camera, true);
+  ShowHills(camera, true);
   camera.Owner().SetPose(view.position, LookRotation(view.target - view.position));
   // A place with an atmosphere of its own is seen as far as that allows.
   const Atmosphere& atmosphere = Atmosphere::Current();
