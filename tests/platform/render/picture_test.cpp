@@ -186,6 +186,25 @@ TEST_F(PictureTest, FogFadesThingsOutAndThenSparesDrawingThem) {
   EXPECT_TRUE(wall->GetComponent<MeshRenderer>()->IsVisible());
 }
 
+TEST_F(PictureTest, SaturationGreysThePictureByHowBrightEachColourLooksAndTintFiltersIt) {
+  Spawn("Flag", "{position: [0, 0, 3], MeshRenderer: {mesh: flag}}");
+  camera->effects.saturation = 0;
+  Texture picture = Picture();
+  const Pixel red = picture.At(kMiddle, kMiddle - 8);
+  const Pixel green = picture.At(kMiddle, kMiddle + 8);
+  for (const Pixel& grey : {red, green}) {
+    EXPECT_NEAR(grey.r, grey.g, 1);
+    EXPECT_NEAR(grey.b, grey.g, 1);
+  }
+  EXPECT_THAT(red.r, AllOf(Gt(40), Lt(green.r - 20)));
+
+  camera->effects.saturation = 1;
+  camera->effects.tint = Color::Bytes(255, 0, 0);
+  picture = Picture();
+  EXPECT_EQ(Hue(picture.At(kMiddle, kMiddle - 8)), "red");
+  EXPECT_EQ(Hue(picture.At(kMiddle, kMiddle + 8)), "black");
+}
+
 TEST_F(PictureTest, AMonitorKeepsItsPictureUntilItsCameraRendersAgain) {
   const auto flag = Spawn("Flag", "{position: [100, 0, 1.5], MeshRenderer: {mesh: flag}}");
   const auto security =

@@ -9,7 +9,8 @@
 
 namespace kessfall::gl {
 
-/// GLSL: `ToLinear(color)` for every stage, and `Develop(light)` and `Dither()` for fragments.
+/// GLSL: `ToLinear(color)` for every stage, `PassFilm()` for the vertex shader to call, and `Develop(light)` and
+/// `Dither()` for fragments.
 extern const std::string_view kFilmShader;
 
 /// The values of the film's uniforms for one picture.
@@ -20,7 +21,8 @@ class Film {
   void ApplyTo(const Program& program) const;
 
  private:
-  Mat3 grade_;
+  Vec3 ownGain_;
+  Vec3 greyGain_;
   Vec3 vignette_;
 };
 

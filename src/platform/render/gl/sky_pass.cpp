@@ -26,6 +26,7 @@ void main() {
   vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
   direction = rays * vec3(1.0, corner);
   gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
+  PassFilm();
 }
 
 #else

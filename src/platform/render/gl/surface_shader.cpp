@@ -20,6 +20,9 @@ VARYING vec4 tint;
 #if LIGHTS > 0
 VARYING vec3 normal;
 #endif
+// What is the same for the whole draw.
+flat VARYING vec4 ownLight;  // rgb: ambient, a: glow
+flat VARYING vec2 surfaceGains;  // Of the light map, and the gloss squared.
 
 #ifdef VERTEX
 layout(location = 0) in vec3 vertexPosition;
@@ -31,6 +34,10 @@ uniform mat4 projection;
 uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform vec4 color;
+uniform float lightMapScale;
+uniform vec3 ambient;
+uniform float glow;
+uniform float gloss;
 
 void main() {
   position = (model * vec4(vertexPosition, 1.0)).xyz;
@@ -40,15 +47,15 @@ void main() {
   normal = normalMatrix * vertexNormal;
 #endif
   gl_Position = projection * vec4(position, 1.0);
+  ownLight = vec4(ambient, glow);
+  surfaceGains = vec2(lightMapScale, gloss * gloss);
+  PassFilm();
+  PassFog();
 }
 
 #else
 uniform sampler2D albedo;
 uniform sampler2D lightMap;
-uniform float lightMapScale;
-uniform vec3 ambient;
-uniform float glow;
-uniform float gloss;
 out vec4 pixel;
 
 #if LIGHTS > 0
@@ -61,7 +68,7 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
   vec3 facing = normalize(gl_FrontFacing ? normal : -normal);
   sheen = vec3(0.0);
 #if GLOSS
-  float tightness = 3.0 + 110.0 * gloss * gloss * grain;
+  float tightness = 3.0 + 110.0 * surfaceGains.y * grain;
 #endif
 
   for (int i = 0; i < LIGHTS; ++i) {
@@ -87,10 +94,10 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
 
 #if GLOSS
   float grazing = 1.0 - clamp(dot(facing, toEye), 0.0, 1.0);
-  sheen *= gloss * gloss * grain * (0.25 + 2.2 * grazing * grazing);
+  sheen *= surfaceGains.y * grain * (0.25 + 2.2 * grazing * grazing);
 #endif
 #if !LIGHT_MAP
-  diffuse += ambient * (0.3 * facing.y);  // More comes from above than from below, which keeps shapes readable.
+  diffuse += ownLight.rgb * (0.3 * facing.y);  // More comes from above than from below, which keeps shapes readable.
 #endif
 }
 #endif
@@ -107,9 +114,9 @@ void main() {
 
 #if LIGHT_MAP
   vec4 baked = texture(lightMap, uvs.zw);
-  vec3 light = ToLinear(baked.rgb) * lightMapScale + ambient * baked.a;
+  vec3 light = ToLinear(baked.rgb) * surfaceGains.x + ownLight.rgb * baked.a;
 #else
-  vec3 light = ambient;
+  vec3 light = ownLight.rgb;
 #endif
   vec3 sheen = vec3(0.0);
 #if LIGHTS > 0
@@ -119,16 +126,16 @@ void main() {
   sheen *= min(3.0 * (light.r + light.g), 1.0);  // Lights cast no shadows, but the light map knows of them.
 #endif
 #endif
-  vec3 seen = own * (light + glow) + sheen;
+  vec3 seen = own * (light + ownLight.a) + sheen;
 
 #if defined(STAIN)
   pixel = vec4(mix(vec3(1.0), sqrt(own), alpha * min(4.0 * clear, 1.0)), 1.0);
 #elif defined(ADDITIVE)
   pixel = vec4(Develop(seen * clear) * alpha + Dither(), 1.0);
 #elif defined(ALPHA)
-  pixel = vec4(Develop(mix(fogColor, seen, clear)) + Dither(), alpha);
+  pixel = vec4(Develop(mix(fogShade, seen, clear)) + Dither(), alpha);
 #else
-  pixel = vec4(Develop(mix(fogColor, seen, clear)) + Dither(), 1.0);
+  pixel = vec4(Develop(mix(fogShade, seen, clear)) + Dither(), 1.0);
 #endif
 }
 #endif

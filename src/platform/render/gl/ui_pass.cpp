@@ -28,6 +28,10 @@ void main() {
   uv = vertexUv;
   tint = vertexColor;
   gl_Position = projection * vec4(position, 1.0);
+#ifdef IN_WORLD
+  PassFilm();
+  PassFog();
+#endif
 }
 
 #else
@@ -37,7 +41,7 @@ out vec4 pixel;
 void main() {
   pixel = texture(image, uv) * tint;
 #ifdef IN_WORLD
-  pixel.rgb = Develop(mix(fogColor, ToLinear(pixel.rgb), Clearness(length(position))));
+  pixel.rgb = Develop(mix(fogShade, ToLinear(pixel.rgb), Clearness(length(position))));
 #endif
 }
 #endif
