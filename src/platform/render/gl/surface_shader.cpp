@@ -19,6 +19,16 @@ VARYING vec4 uvs;  // Of the texture and of the light map.
 VARYING vec4 tint;
 #if LIGHTS > 0
 VARYING vec3 normal;
+uniform vec4 lightColors[LIGHTS];  // rgb: linear, a: 1 if the light map doesn't hold it already
+#endif
+// The lights' colours are the same for the whole draw too. Each takes one of the fifteen rows that GL ES 3 is sure to
+// pass from the vertices to the fragments, and what else is passed leaves room for four.
+#if LIGHTS > 0 && LIGHTS <= 4
+#define FLAT_TINTS 1
+flat VARYING vec4 lightTints[LIGHTS];
+#define LIGHT_COLOR(i) lightTints[i]
+#else
+#define LIGHT_COLOR(i) lightColors[i]
 #endif
 // What is the same for the whole draw.
 flat VARYING vec4 ownLight;  // rgb: ambient, a: glow
@@ -47,6 +57,9 @@ void main() {
   normal = normalMatrix * vertexNormal;
 #endif
   gl_Position = projection * vec4(position, 1.0);
+#ifdef FLAT_TINTS
+  for (int i = 0; i < LIGHTS; ++i) lightTints[i] = lightColors[i];
+#endif
   ownLight = vec4(ambient, glow);
   surfaceGains = vec2(lightMapScale, gloss * gloss);
   PassFilm();
@@ -60,7 +73,6 @@ out vec4 pixel;
 
 #if LIGHTS > 0
 uniform vec4 lightPlaces[LIGHTS];  // xyz: position, w: 1 / range^2
-uniform vec4 lightColors[LIGHTS];  // rgb: linear, a: 1 if the light map doesn't hold it already
 uniform vec4 lightCones[LIGHTS];   // dot(xyz, way to the light) + w runs from 0 at the rim to 1 at the core
 uniform vec4 lightSpreads[LIGHTS]; // x: 1 / half distance^2
 
@@ -80,7 +92,7 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
     float cone = smoothstep(0.0, 1.0, dot(lightCones[i].xyz, toLight) + lightCones[i].w);
     float share = window * window * cone / (1.0 + squared * lightSpreads[i].x);
     float cosine = dot(facing, toLight);
-    diffuse += lightColors[i].rgb * (lightColors[i].a * share * max(cosine, 0.0));
+    diffuse += LIGHT_COLOR(i).rgb * (LIGHT_COLOR(i).a * share * max(cosine, 0.0));
 #if GLOSS
     // The lamp is mirrored as if it hung half as high; its true image would lie at the player's feet, out of sight.
     vec3 between = toEye + (toLight - 0.5 * cosine * facing) * inversesqrt(1.0 - 0.75 * cosine * cosine);
@@ -88,7 +100,7 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
     aligned *= aligned;
     float lobe = aligned / (aligned + tightness * (dot(between, between) - aligned) + 1e-5);
     // An image fades far more slowly with distance than the light that falls on a surface.
-    sheen += lightColors[i].rgb * (lobe * lobe * clamp(cosine * 6.0, 0.0, 1.0) * max(1.0 - 0.5 * reach, 0.0));
+    sheen += LIGHT_COLOR(i).rgb * (lobe * lobe * clamp(cosine * 6.0, 0.0, 1.0) * max(1.0 - 0.5 * reach, 0.0));
 #endif
   }
 
