@@ -110,6 +110,10 @@ void DepthGrid::AddWall(const Triangle& triangle) {
   }
 }
 
+void DepthGrid::Include(const DepthGrid& other) {
+  for (size_t i = 0; i < nearness_.size(); ++i) nearness_[i] = std::max(nearness_[i], other.nearness_[i]);
+}
+
 Region DepthGrid::VisibleRegion(const Triangle& triangle, float farthest) const {
   const Scan scan(triangle, 1);
   const float leastNearness = 1 / farthest;

@@ -34,6 +34,8 @@ class DepthGrid {
   // A triangle that faces away neither hides nor shows.
 
   void AddWall(const Triangle& triangle);
+  /// Adds the walls of another grid of the same view.
+  void Include(const DepthGrid& other);
   /// Where it may be seen, nearer than `farthest`. Only a gap narrower than a cell can be missed.
   Region VisibleRegion(const Triangle& triangle, float farthest) const;
   Region VisibleRegion(const Bounds& worldBounds, float farthest) const;

@@ -4,10 +4,16 @@
 #include <tuple>
 
 #include "platform/core/log.h"
+#include "platform/core/work_share.h"
 #include "platform/render/renderer.h"
 
 namespace kessfall {
 namespace {
+
+/// What one thread takes at a time: the indices of the triangles to test, and the walls. Each is about a tenth of a
+/// millisecond's work.
+constexpr uint32_t kRunIndices = 3 * 512;
+constexpr size_t kRunWalls = 1024;
 
 /// The least area of a triangle that is worth taking as a wall: a door's panels, or the side of a window's frame.
 constexpr float kWallArea = 0.1f;
@@ -99,16 +105,53 @@ void DrawQueue::RemoveItemsThatShow(const Asset<Texture>& texture) {
 }
 
 void DrawQueue::CullHidden() {
+  // The walls and the triangles of light-mapped meshes are shared out in runs among threads. Each thread's walls go
+  // into a grid of its own, and a sample of the whole is the nearest of them, whatever the order of the walls.
+  WorkShare& share = WorkShare::ForFrames();
   DepthGrid grid(view_);
-  for (const DrawItem& item : items_) {
-    if (item.surface.blend != Blend::kOpaque || item.walls.empty()) continue;
+  std::vector<std::span<const uint32_t>> wallRuns;
+  std::vector<size_t> wallItems;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& item = items_[i];
+    if (item.surface.blend != Blend::kOpaque) continue;
+    for (size_t first = 0; first < item.walls.size(); first += kRunWalls) {
+      wallRuns.push_back(item.walls.subspan(first, std::min(kRunWalls, item.walls.size() - first)));
+      wallItems.push_back(i);
+    }
+  }
+  std::vector<DepthGrid> grids(wallRuns.empty() ? 0 : share.Workers(), grid);
+  share.For(wallRuns.size(), [&](size_t i, unsigned worker) {
+    const DrawItem& item = items_[wallItems[i]];
     const Mat4 toGrid = grid.ToGrid(item.matrix);
     const bool mirrored = item.IsMirrored();
-    for (const uint32_t first : item.walls) grid.AddWall(TriangleAt(*item.mesh, first, toGrid, mirrored));
+    for (const uint32_t first : wallRuns[i]) grids[worker].AddWall(TriangleAt(*item.mesh, first, toGrid, mirrored));
+  });
+  for (const DepthGrid& part : grids) grid.Include(part);
+
+  std::vector<TriangleRun> runs;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& item = items_[i];
+    if (!item.lightMap) continue;
+    const uint32_t end = item.firstIndex + item.indexCount;
+    for (uint32_t first = item.firstIndex; first < end; first += kRunIndices) {
+      runs.push_back({.item = i, .firstIndex = first, .endIndex = std::min(first + kRunIndices, end)});
+    }
   }
-  for (DrawItem& item : items_) {
+  share.For(runs.size(), [&](size_t i, unsigned) { KeepVisibleTriangles(runs[i], grid); });
+
+  auto run = runs.begin();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    DrawItem& item = items_[i];
     if (item.lightMap) {
-      KeepVisibleTriangles(item, grid);
+      const auto firstKept = static_cast<uint32_t>(indices_.size());
+      item.region = {};
+      for (; run != runs.end() && run->item == i; ++run) {
+        item.region.Include(run->region);
+        indices_.insert(indices_.end(), run->kept.begin(), run->kept.end());
+      }
+      item.queueIndices = true;
+      item.firstIndex = firstKept;
+      item.indexCount = static_cast<uint32_t>(indices_.size()) - firstKept;
     } else if (!item.surface.onTop) {
       item.region = grid.VisibleRegion(item.bounds, FarthestFor(item.surface));
     }
@@ -138,23 +181,25 @@ bool DrawQueue::Shows(const Surface& surface, const Bounds& bounds) const {
   return Distance(glm::clamp(eye, bounds.min, bounds.max), eye) <= FarthestFor(surface) && Sees(bounds);
 }
 
-void DrawQueue::KeepVisibleTriangles(DrawItem& item, const DepthGrid& grid) {
+void DrawQueue::KeepVisibleTriangles(TriangleRun& run, const DepthGrid& grid) const {
+  const DrawItem& item = items_[run.item];
   const Mesh& mesh = *item.mesh;
   const Mat4 toGrid = grid.ToGrid(item.matrix);
   const bool mirrored = item.IsMirrored();
   const float farthest = FarthestFor(item.surface);
-  const auto firstKept = static_cast<uint32_t>(indices_.size());
-  item.region = {};
-  for (uint32_t first = item.firstIndex; first < item.firstIndex + item.indexCount; first += 3) {
+  // The runs lie side by side, and other threads work on the next ones: what this one finds is kept apart until the
+  // end.
+  Region seen;
+  std::vector<uint32_t> kept;
+  for (uint32_t first = run.firstIndex; first < run.endIndex; first += 3) {
     Region region = grid.VisibleRegion(TriangleAt(mesh, first, toGrid, mirrored), farthest);
     if (item.surface.twoSided) region.Include(grid.VisibleRegion(TriangleAt(mesh, first, toGrid, !mirrored), farthest));
     if (region.IsEmpty()) continue;
-    item.region.Include(region);
-    indices_.insert(indices_.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
+    seen.Include(region);
+    kept.insert(kept.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
   }
-  item.queueIndices = true;
-  item.firstIndex = firstKept;
-  item.indexCount = static_cast<uint32_t>(indices_.size()) - firstKept;
+  run.region = seen;
+  run.kept = std::move(kept);
 }
 
 Bounds DrawQueue::Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices) {

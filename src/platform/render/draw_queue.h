@@ -108,7 +108,16 @@ class DrawQueue {
   const std::vector<uint32_t>& Indices() const { return indices_; }
 
  private:
-  void KeepVisibleTriangles(DrawItem& item, const DepthGrid& grid);
+  /// Some of a light-mapped item's triangles, and those of them that may be seen.
+  struct TriangleRun {
+    size_t item = 0;
+    uint32_t firstIndex = 0;
+    uint32_t endIndex = 0;
+    Region region;
+    std::vector<uint32_t> kept;
+  };
+
+  void KeepVisibleTriangles(TriangleRun& run, const DepthGrid& grid) const;
   float FarthestFor(const Surface& surface) const { return surface.fogged ? fogDistance_ : kInfinity; }
   /// Appends the posed vertices, and gives their bounds.
   Bounds Pose(const Mesh& mesh, std::span<const Mat4> skinMatrices);

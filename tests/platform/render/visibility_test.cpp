@@ -1,9 +1,11 @@
+#include <map>
 #include <set>
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_world.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -85,6 +87,93 @@ TEST_F(VisibilityTest, AFigureSeenSmallShowsItsCoarserMeshAndARehearsalReadiesBo
   DrawQueue rehearsal = DrawQueue::ForRehearsal(layouts);
   guard->Submit(rehearsal);
   EXPECT_THAT(meshesShown(rehearsal), testing::IsSupersetOf({"figures/guard", "figures/guard.far"}));
+}
+
+/// A light-mapped floor of many small triangles at y = -1, from x = 12 to 36 and z = -8 to 8.
+Mesh Floor() {
+  constexpr int kAlong = 60, kAcross = 40;
+  constexpr float kSide = 0.4f;
+  Mesh mesh{.lightMap = "rooms/room2_light"};
+  for (int x = 0; x <= kAlong; ++x) {
+    for (int z = 0; z <= kAcross; ++z) {
+      const Vec3 position(12 + x * kSide, -1, -8 + z * kSide);
+      mesh.vertices.push_back({.position = position, .normal = kUp});
+      mesh.bounds.Include(position);
+    }
+  }
+  for (int x = 0; x < kAlong; ++x) {
+    for (int z = 0; z < kAcross; ++z) {
+      const uint32_t a = x * (kAcross + 1) + z, b = a + 1, c = a + kAcross + 2, d = a + kAcross + 1;
+      mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+    }
+  }
+  mesh.subMeshes.push_back({.indexCount = static_cast<uint32_t>(mesh.indices.size())});
+  return mesh;
+}
+
+TEST_F(VisibilityTest, ALightMappedMeshKeepsJustTheTrianglesThatAWallLeavesInSightInTheirOrder) {
+  box->SetEnabled(false);
+  const Asset<Mesh> floor = Asset<Mesh>::Make("floor", Floor());
+  Spawn("Floor", "{MeshRenderer: {}}")->GetComponent<MeshRenderer>()->mesh = floor;
+  // A wall at x = 20 that hides what lies behind it for z < 0, and faces the eye. It is made of enough triangles for
+  // several threads to share, each a strip from top to bottom.
+  Mesh wall;
+  constexpr int kAcross = 20, kUp = 40;
+  for (int z = 0; z <= kAcross; ++z) {
+    for (int y = 0; y <= kUp; ++y) wall.vertices.push_back({.position = {20, -3 + y * 0.5f, -10 + z * 0.5f}});
+  }
+  for (int z = 0; z < kAcross; ++z) {
+    for (int y = 0; y < kUp; ++y) {
+      const uint32_t a = z * (kUp + 1) + y, b = a + 1, c = a + kUp + 2, d = a + kUp + 1;
+      wall.indices.insert(wall.indices.end(), {a, c, b, a, d, c});
+    }
+  }
+  wall.subMeshes.push_back({.indexCount = static_cast<uint32_t>(wall.indices.size())});
+  for (const Vertex& corner : wall.vertices) wall.bounds.Include(corner.position);
+  Spawn("Wall", "{MeshRenderer: {}}")->GetComponent<MeshRenderer>()->mesh = Asset<Mesh>::Make("wall", wall);
+
+  MeshLayouts layouts;
+  DrawQueue queue(camera->CurrentView(), kInfinity, layouts);
+  for (const Renderer* renderer : RenderWorld::Live().renderers) renderer->Submit(queue);
+  queue.CullHidden();
+  const auto shown = std::ranges::find(queue.Items(), floor, &DrawItem::mesh);
+  ASSERT_NE(shown, queue.Items().end());
+  ASSERT_TRUE(shown->queueIndices);
+
+  const std::span<const uint32_t> kept = std::span(queue.Indices()).subspan(shown->firstIndex, shown->indexCount);
+  ASSERT_EQ(kept.size() % 3, 0u);
+  std::map<std::array<uint32_t, 3>, uint32_t> firstOf;
+  for (uint32_t first = 0; first < floor->indices.size(); first += 3) {
+    firstOf[{floor->indices[first], floor->indices[first + 1], floor->indices[first + 2]}] = first;
+  }
+  std::vector<uint32_t> firsts;
+  for (size_t i = 0; i < kept.size(); i += 3) {
+    const auto found = firstOf.find({kept[i], kept[i + 1], kept[i + 2]});
+    ASSERT_NE(found, firstOf.end());
+    firsts.push_back(found->second);
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(firsts));
+  EXPECT_EQ(std::ranges::adjacent_find(firsts), firsts.end());
+
+  int hidden = 0;
+  for (uint32_t first = 0; first < floor->indices.size(); first += 3) {
+    Vec3 center(0);
+    for (int i = 0; i < 3; ++i) center += floor->vertices[floor->indices[first + i]].position / 3.0f;
+    const float far = center.x - 10;
+    const float atWall = center.z * 10 / far;  // where the line of sight to it passes x = 20
+    const bool isKept = std::ranges::binary_search(firsts, first);
+    if (center.x > 21 && atWall < -1) {
+      EXPECT_FALSE(isKept) << center.x << " " << center.z;
+      ++hidden;
+    } else if (far > 3 && std::abs(center.z) < 0.8f * far && (center.x < 19.5f || atWall > 0.5f)) {
+      EXPECT_TRUE(isKept) << center.x << " " << center.z;
+    }
+  }
+  EXPECT_GT(hidden, 1000);
+  // The region to draw in holds what shows.
+  EXPECT_LT(shown->region.min.x, 0.3f);
+  EXPECT_GT(shown->region.max.x, 0.7f);
+  EXPECT_LT(shown->region.max.y, 0.5f);
 }
 
 TEST_F(VisibilityTest, ParticlesKeepTheLifetimeAndThePlaceOfTheirBirth) {
