@@ -21,6 +21,7 @@
 #include "persistence/level_objects.h"
 #include "persistence/save_files.h"
 #include "persistence/save_format.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/storage/storage.h"
 #include "player/player.h"
 #include "player/sprint_meter.h"
@@ -34,6 +35,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
 
 class Saves : public PlayerTest {
  protected:
@@ -190,16 +192,33 @@ TEST_F(Saves, TheSceneCarriesNothingThatALoadWouldTakeFromIt) {
   }
 }
 
+// Each soldier of the squad looks different, and the same soldier stands where he stood, and carries what he carried.
 TEST_F(Saves, TheSquadComesBackWithTheBoxedStatue) {
+  const auto looks = [] {
+    std::vector<std::pair<std::string, glm::ivec3>> figures;
+    for (const auto& soldier : FindComponents<NTFAI_improved>()) {
+      const auto figure = soldier->GetComponentInChildren<SkinnedMeshRenderer>();
+      figures.emplace_back(figure->mesh.Name(), glm::round(soldier->Position() * 10.0f));
+    }
+    return figures;
+  };
+  const auto carrier = [] {
+    return FindComponent<ZRN173AI>()->ntf->GetComponentInChildren<SkinnedMeshRenderer>()->mesh.Name();
+  };
   BringInTaskForce();
-  FindComponent<ZRN173AI>()->ContBox(FindComponent<NTFAI_improved>());
+  const auto before = looks();
+  ASSERT_THAT(before, SizeIs(3));
+  EXPECT_EQ(std::set({before[0].first, before[1].first, before[2].first}).size(), 3u);
+  FindComponent<ZRN173AI>()->ContBox(FindComponents<NTFAI_improved>()[1]);
+  const auto carrierBefore = carrier();
   Do("save");
   QuitAndLoad();
   const auto squad = FindComponents<NTFAI_improved>();
   ASSERT_THAT(squad, SizeIs(3));
   EXPECT_TRUE(squad[0]->IsRunning());
   EXPECT_TRUE(FindComponent<ZRN173AI>()->captured);
-  EXPECT_EQ(FindComponent<ZRN173AI>()->ntf, squad.back());
+  EXPECT_THAT(looks(), UnorderedElementsAreArray(before));
+  EXPECT_EQ(carrier(), carrierBefore);
 }
 
 TEST_F(Saves, HuntersTakeUpTheChaseAgain) {

@@ -1,4 +1,6 @@
 // What the creatures and the task force keep besides their places.
+#include <algorithm>
+
 #include "creatures/statue/statue.h"
 #include "creatures/task_force/announcer.h"
 #include "creatures/task_force/soldier.h"
@@ -47,14 +49,19 @@ void KeepTaskForce(LevelSaveable& save, Transfer keep) {
 void KeepStatue(LevelSaveable& save, Transfer keep) {
   const Ref<ZRN173AI> statue = FindComponent<ZRN173AI>();
   if (!statue) return;
+  const auto squad = Squad();
   if (keep.IsRestoring()) {
     FindComponent<SaveLoad>()->canMove173 = save.ZRN173_canmove;
     statue->canMove = false;
-    if (const auto squad = Squad(); save.ZRN173_captured && !squad.empty()) statue->ContBox(squad.back());
+    if (!save.ZRN173_captured || squad.empty()) return;
+    // The same soldier carries it again, since each looks like himself after a load.
+    const bool named = save.zrn173ntf >= 0 && save.zrn173ntf < std::ssize(squad);
+    statue->ContBox(named ? squad[save.zrn173ntf] : squad.back());
   } else {
     save.ZRN173_canmove = statue->canMove;
     save.ZRN173_captured = statue->captured;
-    save.zrn173ntf = statue->captured && statue->ntf ? statue->ntf->number : 0;
+    const auto carrier = std::ranges::find(squad, statue->ntf);
+    save.zrn173ntf = statue->captured && carrier != squad.end() ? static_cast<int>(carrier - squad.begin()) : 0;
   }
 }
 
