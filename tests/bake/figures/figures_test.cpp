@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "bake/core/yaml.h"
@@ -148,6 +149,25 @@ TEST_F(FigureTest, ACoarsePieceIsShadedAsItsShapeIsAndKeepsItsCreases) {
       worst = std::max(worst, glm::degrees(std::acos(std::min(1.0f, glm::dot(vertex.normal, exact)))));
     }
     EXPECT_LT(worst, 3) << part.material;
+  }
+}
+
+// A piece's triangles are spent where it shows: a ball half buried in a block keeps its whole count above it.
+TEST_F(FigureTest, APieceSpendsItsTrianglesOnWhatShowsOfIt) {
+  const ClipSet rig = BeastWith("{}");
+  SkinnedMeshBuilder builder;
+  AddBody(ParseYaml(R"(
+    head: {material: skin, bone: body, cell: 0.02, triangles: 300, shapes: {shell: {ball: [0, 1, 0], radius: 0.3}}}
+    helmet: {material: plastic, bone: body, cell: 0.02, triangles: 60, covers: [head], shapes: {
+      block: {box: [0, 1.25, 0], size: [0.8, 0.5, 0.8]}}})",
+                    "covered.yaml"),
+          rig.skeleton, builder);
+  const Mesh mesh = builder.Build(rig);
+  const auto skin = std::ranges::find(mesh.subMeshes, std::string("skin"), &SubMesh::material);
+  ASSERT_NE(skin, mesh.subMeshes.end());
+  EXPECT_GT(skin->indexCount / 3, 270u);
+  for (size_t i = skin->firstIndex; i < skin->firstIndex + skin->indexCount; ++i) {
+    EXPECT_LT(mesh.vertices[mesh.indices[i]].position.y, 1.03f);
   }
 }
 

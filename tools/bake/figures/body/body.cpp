@@ -69,12 +69,14 @@ Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
     const auto buries = [&](const BodyPiece* cover) { return cover->DistanceToEither(point) < -kBuriedDepth; };
     return std::ranges::any_of(covering, buries) ? kBuried : piece.CoatingAt(point);
   });
+  // What lies buried goes first, so that all of the piece's triangles are spent where it shows: under a helmet, on the
+  // face. The edge that it leaves is kept as a border between coatings is.
+  std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });
   Simplify(surface, piece.triangles, [&](const Vec3& point, bool onBorder) {
     float rigidity = 0;
     for (const float weight : piece.BoneWeights(point)) rigidity += weight * weight;
     return ((1 - rigidity) * kJointRelief + (onBorder ? kBorderRelief : 0)) * piece.cell;
   });
-  std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });
   return surface;
 }
 
