@@ -5,9 +5,15 @@
 
 --minutes is the game time over which logic must not grow (60). --check-times also times ./check after touching one
 behaviour and one room, and --clone a whole ./check in a fresh clone with no caches.
+
+The machine's speed drifts by a third within seconds on a shared host, so two windows of play timed apart tell nothing
+of growth. Instead two games of the same seed run side by side, one `--minutes` ahead of the other, and take turns a
+second of play at a time on one core: the growth is the aged game's work on its logic thread over that of the fresh
+one, for the same stretch of play an hour apart.
 """
 import argparse
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -54,27 +60,93 @@ def cputimes(commands, answers):
     return [answer for command, answer in zip(commands, answers) if command == "cputime"]
 
 
-def benches(commands, answers):
-    return [answer for command, answer in zip(commands, answers) if command.startswith("bench ")]
+class Game:
+    """A driver that answers one command at a time, so that two can take turns."""
+
+    def __init__(self):
+        self.data = tempfile.TemporaryDirectory()
+        self.process = subprocess.Popen([DRIVER, "--data-dir", self.data.name], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def __call__(self, command):
+        """The answer; fails on a refused command."""
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        line = self.process.stdout.readline()
+        if not line:
+            sys.exit(f"bench: the driver stopped at '{command}'")
+        answer = json.loads(line)
+        if not answer["ok"]:
+            sys.exit(f"bench: '{command}' failed: {answer['error']}")
+        return answer
+
+    def pin(self, cpus):
+        """Keeps the thread that runs the logic on these cores."""
+        os.sched_setaffinity(self.process.pid, cpus)
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+        self.data.cleanup()
+
+
+def growth(aged, fresh):
+    """The ratio of the work of the aged game to that of the fresh one, less one, from the pairs of turns, and its
+    standard error."""
+    ratio = sum(aged) / sum(fresh)
+    spread = sum((a - ratio * f) ** 2 for a, f in zip(aged, fresh)) / (len(aged) - 1)
+    return ratio - 1, math.sqrt(spread * len(aged)) / sum(fresh)
+
+
+def compare(aged, fresh, seconds):
+    """The work of the logic thread in each game for each second of play, taken in turns on one core, so that the two
+    games meet the same load. Each goes first in every other turn."""
+    cores = os.sched_getaffinity(0)
+    for game in (aged, fresh):
+        game.pin({max(cores)})
+    works = {aged: [], fresh: []}
+    for turn in range(seconds):
+        for game in (aged, fresh) if turn % 2 == 0 else (fresh, aged):
+            works[game].append(game("bench 1")["logicCpuMs"]["total"])
+    for game in (aged, fresh):
+        game.pin(cores)
+    return growth(works[aged], works[fresh])
 
 
 def play_figures(minutes):
     window = min(300, minutes * 30)
-    commands = ["menu", "cputime", into_play()[0], "cputime", *into_play()[1:], "cputime", f"bench {window}",
-                f"wait {max(0, minutes * 60 - 2 * window)}", f"bench {window}", "cputime", "save", "cputime",
-                "load drive", "cputime"]
-    answers = drive(commands)
-    launch, started, playing, aged, saved, restored = cputimes(commands, answers)
-    first, last = benches(commands, answers)
+    aged, fresh = Game(), Game()
+    aged("menu")
+    launch = aged("cputime")
+    aged(into_play()[0])
+    started = aged("cputime")
+    for command in into_play()[1:]:
+        aged(command)
+    playing = aged("cputime")
+    for command in into_play():
+        fresh(command)
+    aged(f"wait {max(0, minutes * 60 - window)}")
+    last = aged(f"bench {window}")
+    aged_memory = aged("cputime")
+    logic_growth, error = compare(aged, fresh, window)
+    fresh.close()
+    saving = aged("cputime")
+    aged("save")
+    saved = aged("cputime")
+    aged("load drive")
+    restored = aged("cputime")
+    aged.close()
     return {
         "launch": launch["cpuMs"] / 1000,
         "new": (started["cpuMs"] - launch["cpuMs"]) / 1000,
         "logic": last["logicMs"],
-        "growth": last["logicMs"]["mean"] / first["logicMs"]["mean"] - 1,
-        "memoryGrowth": aged["residentMb"] - playing["residentMb"],
-        "residentBare": max(playing["residentMb"], aged["residentMb"]),
-        "save": saved["cpuMs"] - aged["cpuMs"],
+        "growth": logic_growth,
+        "growthError": error,
+        "memoryGrowth": aged_memory["residentMb"] - playing["residentMb"],
+        "residentBare": max(playing["residentMb"], aged_memory["residentMb"]),
+        "save": saved["cpuMs"] - saving["cpuMs"],
         "restore": (restored["cpuMs"] - saved["cpuMs"]) / 1000,
+        "window": window,
     }
 
 
@@ -130,7 +202,8 @@ def main():
     row("", "measured", "budget", False)
     row("logic for a frame: mean, p99, worst (ms)", f"{logic['mean']:.3f}, {logic['p99']:.2f}, {logic['max']:.1f}",
         "0.25, 1, 8", logic["mean"] > 0.25 or logic["p99"] > 1 or logic["max"] > 8)
-    row(f"logic growth over {arguments.minutes} min of play", f"{play['growth']:+.0%}", "none", play["growth"] > 0.1)
+    row(f"logic growth over {arguments.minutes} min of play", f"{play['growth']:+.1%} ± {play['growthError']:.1%}",
+        "none", play["growth"] > 0.1)
     row(f"memory growth over {arguments.minutes} min of play", f"{play['memoryGrowth']:+.1f} MB", "none",
         play["memoryGrowth"] > 10)
     row("drawing 1280x720, default settings: slowest room (ms)", f"{indoors[0]['mean']:.1f} {indoors[0]['room']}", "25",
@@ -160,7 +233,9 @@ def main():
         if "clone" in times:
             row("./check from a fresh clone, no caches (min)", f"{times['clone']:.1f}", "15", times["clone"] > 15)
 
-    print(f"\nThe bare scene (50,400 light-mapped triangles in 150 calls) took {full['bare']:.1f} ms at 1280x720 and"
+    print(f"\nLogic growth: the work of the logic thread in {play['window']} s of play of a fresh game and of the same"
+          f" game {arguments.minutes} min on, taken in turns a second at a time on one core; ± is a standard error.")
+    print(f"The bare scene (50,400 light-mapped triangles in 150 calls) took {full['bare']:.1f} ms at 1280x720 and"
           f" {low['bare']:.1f} ms at 960x540.")
     for size, figures in (("1280x720, default settings", full), ("960x540, lowest settings", low)):
         print(f"The {SLOWEST_SHOWN} slowest rooms at {size} (ms, ratio to the bare scene, work on all threads and on"

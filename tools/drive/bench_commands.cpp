@@ -26,6 +26,12 @@ double Milliseconds(const Work& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
 Json Summary(std::vector<double> times) {
   std::ranges::sort(times);
   const auto rounded = [](double time) { return std::round(time * 1000) / 1000; };
@@ -53,16 +59,22 @@ Json Bench(Driver& driver, Arguments& arguments) {
   const double loading = Milliseconds(draw);
 
   std::vector<double> logic;
+  std::vector<double> logicWork;
   std::vector<double> drawing;
   const std::clock_t cpuStart = std::clock();
   for (long long frame = 0; frame < frames; ++frame) {
+    const double workStart = ThreadMilliseconds();
     logic.push_back(Milliseconds([&] { driver.Frame(); }));
+    logicWork.push_back(ThreadMilliseconds() - workStart);
     drawing.push_back(Milliseconds(draw));
   }
   const double cpu = 1000.0 * (std::clock() - cpuStart) / CLOCKS_PER_SEC / frames;
 
-  return {{"frames", frames},     {"logicMs", Summary(logic)},   {"drawMs", Summary(drawing)}, {"cpuMs", cpu},
-          {"loadingMs", loading}, {"drawCalls", most.drawCalls}, {"triangles", most.triangles}};
+  Json work = Summary(logicWork);
+  work["total"] = std::round(std::reduce(logicWork.begin(), logicWork.end()) * 1000) / 1000;
+  return {
+      {"frames", frames}, {"logicMs", Summary(logic)}, {"logicCpuMs", work},          {"drawMs", Summary(drawing)},
+      {"cpuMs", cpu},     {"loadingMs", loading},      {"drawCalls", most.drawCalls}, {"triangles", most.triangles}};
 }
 
 /// "QUALITY SAMPLES SCALE": sets what the settings screen would, until that next applies its own.
@@ -191,12 +203,6 @@ struct Drawing {
     most = {std::max(most.drawCalls, other.most.drawCalls), std::max(most.triangles, other.most.triangles)};
   }
 };
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
-}
 
 double ProcessMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
