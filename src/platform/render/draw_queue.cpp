@@ -128,16 +128,27 @@ void DrawQueue::CullHidden() {
   });
   for (const DepthGrid& part : grids) grid.Include(part);
 
+  // Light-mapped meshes are tested triangle by triangle, and the rest by their bounds.
   std::vector<TriangleRun> runs;
+  std::vector<size_t> boxed;
   for (size_t i = 0; i < items_.size(); ++i) {
     const DrawItem& item = items_[i];
-    if (!item.lightMap) continue;
+    if (!item.lightMap) {
+      if (!item.surface.onTop) boxed.push_back(i);
+      continue;
+    }
     const uint32_t end = item.firstIndex + item.indexCount;
     for (uint32_t first = item.firstIndex; first < end; first += kRunIndices) {
       runs.push_back({.item = i, .firstIndex = first, .endIndex = std::min(first + kRunIndices, end)});
     }
   }
-  share.For(runs.size(), [&](size_t i, unsigned) { KeepVisibleTriangles(runs[i], grid); });
+  std::vector<Region> boxRegions(boxed.size());
+  share.For(runs.size() + boxed.size(), [&](size_t i, unsigned) {
+    if (i < runs.size()) return KeepVisibleTriangles(runs[i], grid);
+    const DrawItem& item = items_[boxed[i - runs.size()]];
+    boxRegions[i - runs.size()] = grid.VisibleRegion(item.bounds, FarthestFor(item.surface));
+  });
+  for (size_t i = 0; i < boxed.size(); ++i) items_[boxed[i]].region = boxRegions[i];
 
   auto run = runs.begin();
   for (size_t i = 0; i < items_.size(); ++i) {
@@ -152,8 +163,6 @@ void DrawQueue::CullHidden() {
       item.queueIndices = true;
       item.firstIndex = firstKept;
       item.indexCount = static_cast<uint32_t>(indices_.size()) - firstKept;
-    } else if (!item.surface.onTop) {
-      item.region = grid.VisibleRegion(item.bounds, FarthestFor(item.surface));
     }
   }
   std::erase_if(items_, [](const DrawItem& item) { return item.region.IsEmpty(); });

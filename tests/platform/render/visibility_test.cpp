@@ -111,7 +111,7 @@ Mesh Floor() {
   return mesh;
 }
 
-TEST_F(VisibilityTest, ALightMappedMeshKeepsJustTheTrianglesThatAWallLeavesInSightInTheirOrder) {
+TEST_F(VisibilityTest, AWallHidesThingsByTheirBoundsAndLightMappedMeshesTriangleByTriangleInTheirOrder) {
   box->SetEnabled(false);
   const Asset<Mesh> floor = Asset<Mesh>::Make("floor", Floor());
   Spawn("Floor", "{MeshRenderer: {}}")->GetComponent<MeshRenderer>()->mesh = floor;
@@ -132,10 +132,30 @@ TEST_F(VisibilityTest, ALightMappedMeshKeepsJustTheTrianglesThatAWallLeavesInSig
   for (const Vertex& corner : wall.vertices) wall.bounds.Include(corner.position);
   Spawn("Wall", "{MeshRenderer: {}}")->GetComponent<MeshRenderer>()->mesh = Asset<Mesh>::Make("wall", wall);
 
+  // Cards without a light map, which go by their bounds: one behind the wall and one beside it. They are too small to
+  // hide anything themselves.
+  Mesh card;
+  card.vertices = {{.position = {0, 0, -0.2f}},
+                   {.position = {0, 0.4f, -0.2f}},
+                   {.position = {0, 0.4f, 0.2f}},
+                   {.position = {0, 0, 0.2f}}};
+  card.indices = {0, 2, 1, 0, 3, 2};
+  card.subMeshes.push_back({.indexCount = 6});
+  for (const Vertex& corner : card.vertices) card.bounds.Include(corner.position);
+  const Asset<Mesh> cardMesh = Asset<Mesh>::Make("card", card);
+  const auto behind = Spawn("Behind", "{position: [25, -1, -4], MeshRenderer: {}}")->GetComponent<MeshRenderer>();
+  const auto beside = Spawn("Beside", "{position: [25, -1, 4], MeshRenderer: {}}")->GetComponent<MeshRenderer>();
+  behind->mesh = beside->mesh = cardMesh;
+
   MeshLayouts layouts;
   DrawQueue queue(camera->CurrentView(), kInfinity, layouts);
   for (const Renderer* renderer : RenderWorld::Live().renderers) renderer->Submit(queue);
   queue.CullHidden();
+  const auto isShown = [&](const Renderer& renderer) {
+    return std::ranges::any_of(queue.Items(), [&](const DrawItem& item) { return item.renderer == &renderer; });
+  };
+  EXPECT_FALSE(isShown(*behind));
+  EXPECT_TRUE(isShown(*beside));
   const auto shown = std::ranges::find(queue.Items(), floor, &DrawItem::mesh);
   ASSERT_NE(shown, queue.Items().end());
   ASSERT_TRUE(shown->queueIndices);
