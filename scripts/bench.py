@@ -234,7 +234,8 @@ def main():
             row("./check from a fresh clone, no caches (min)", f"{times['clone']:.1f}", "15", times["clone"] > 15)
 
     print(f"\nLogic growth: the work of the logic thread in {play['window']} s of play of a fresh game and of the same"
-          f" game {arguments.minutes} min on, taken in turns a second at a time on one core; ± is a standard error.")
+          f" game {arguments.minutes} min on, taken in turns a second at a time on one core. ± is the standard error"
+          f" of the turns; whole runs on a busy machine have scattered by about twice that.")
     print(f"The bare scene (50,400 light-mapped triangles in 150 calls) took {full['bare']:.1f} ms at 1280x720 and"
           f" {low['bare']:.1f} ms at 960x540.")
     for size, figures in (("1280x720, default settings", full), ("960x540, lowest settings", low)):
