@@ -171,6 +171,31 @@ TEST_F(FigureTest, APieceSpendsItsTrianglesOnWhatShowsOfIt) {
   }
 }
 
+// A fine piece that is the same either side stays so once simplified; one that is not is simplified as it is.
+TEST_F(FigureTest, ASymmetricPieceIsSimplifiedAlikeOnBothSides) {
+  const ClipSet rig = BeastWith("{}");
+  for (const auto& [lump, symmetric] : {std::pair{"mirror: true", true}, {"mirror: false", false}}) {
+    SkinnedMeshBuilder builder;
+    AddBody(ParseYaml(std::string(R"(
+      face: {material: skin, bone: body, cell: 0.01, triangles: 1200, shapes: {
+        head: {ball: [0, 1, 0], radius: [0.3, 0.34, 0.28]},
+        cheek: {ball: [0.17, 0.96, 0.16], radius: [0.09, 0.12, 0.1], blend: 0.05, )") +
+                          lump + R"(},
+        nose: {limb: [[0, 1.05, 0.27], [0, 0.95, 0.34]], radius: [0.02, 0.04], blend: 0.03}}})",
+                      "face.yaml"),
+            rig.skeleton, builder);
+    const Mesh mesh = builder.Build(rig);
+    std::vector<Vec3> points;
+    for (const Vertex& vertex : mesh.vertices) points.push_back(vertex.position);
+    const auto mirrored = [&](const Vec3& point) {
+      return std::ranges::any_of(
+          points, [&](const Vec3& other) { return glm::distance(other, point * Vec3(-1, 1, 1)) < 1e-5f; });
+    };
+    EXPECT_EQ(std::ranges::all_of(points, mirrored), symmetric) << lump;
+    EXPECT_GT(mesh.indices.size() / 3, 1000u) << lump;
+  }
+}
+
 struct Person {
   const char* figure;
   const char* rig;

@@ -1,6 +1,8 @@
 #include "bake/figures/body/body.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 #include "bake/figures/body/hull.h"
 #include "bake/figures/body/piece.h"
@@ -12,8 +14,12 @@ namespace {
 
 constexpr int kBuried = -1;
 constexpr float kBuriedDepth = 0.018f;
-constexpr float kJointRelief = 2.5f;   // In cells. Keeps rings of points where the skin bends.
-constexpr float kBorderRelief = 0.7f;  // In cells. Keeps the corners of a patch on a flat surface.
+constexpr float kJointRelief = 2.5f;     // In cells. Keeps rings of points where the skin bends.
+constexpr float kBorderRelief = 0.7f;    // In cells. Keeps the corners of a patch on a flat surface.
+constexpr size_t kSymmetrySampling = 7;  // Every this many points of a surface are compared with their mirror image.
+constexpr float kSymmetryTolerance = 0.05f;  // In cells.
+constexpr float kMiddleSnap = 0.1f;          // In cells: points this near x = 0 are put on it.
+constexpr int kSymmetricFrom = 1000;         // Triangles.
 
 // Occlusion is judged by how free the space is at these distances from a point, in a few directions.
 constexpr std::array kProbeDistances = {0.015f, 0.04f, 0.1f};
@@ -59,24 +65,63 @@ bool OnCrease(const BodyPiece& piece, const Vec3& point, const Vec3& normal) {
 constexpr std::array kTintRings = {0.25f, 0.5f};  // As shares of the mean length of the corner's edges.
 constexpr int kTintRingPoints = 6;
 
+/// Whether a piece is the same either side of x = 0, as a head is: judged at some of the points of its surface.
+bool IsSymmetric(const BodyPiece& piece, const Hull& surface, const std::function<int(const Vec3&)>& regionAt) {
+  for (size_t point = 0; point < surface.points.size(); point += kSymmetrySampling) {
+    const Vec3& place = surface.points[point];
+    if (std::abs(piece.Distance(Mirrored(place)) - piece.Distance(place)) > kSymmetryTolerance * piece.cell) {
+      return false;
+    }
+    if (regionAt(place) != regionAt(Mirrored(place))) return false;
+  }
+  return !surface.points.empty();
+}
+
+/// Adds the mirror image of every face, sharing the points that lie on x = 0.
+void Mirror(Hull& surface) {
+  std::map<uint32_t, uint32_t> opposite;
+  const auto mirrored = [&](uint32_t point) {
+    if (surface.points[point].x == 0) return point;
+    const auto [found, isNew] = opposite.try_emplace(point);
+    if (isNew) found->second = surface.AddPoint(Mirrored(surface.points[point]));
+    return found->second;
+  };
+  for (size_t face = 0, count = surface.faces.size(); face < count; ++face) {
+    const Hull::Face& one = surface.faces[face];
+    const Hull::Face other{{mirrored(one.corners[0]), mirrored(one.corners[2]), mirrored(one.corners[1])}, one.region};
+    surface.faces.push_back(other);
+  }
+}
+
 Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
   std::vector<const BodyPiece*> covering;
   for (const BodyPiece& other : pieces) {
     if (std::ranges::count(other.covers, piece.name) > 0) covering.push_back(&other);
   }
   Hull surface = MeshField([&](const Vec3& point) { return piece.Distance(point); }, piece.Extent(), piece.cell);
-  CutIntoRegions(surface, [&](const Vec3& point) {
+  const std::function<int(const Vec3&)> regionAt = [&](const Vec3& point) {
     const auto buries = [&](const BodyPiece* cover) { return cover->DistanceToEither(point) < -kBuriedDepth; };
     return std::ranges::any_of(covering, buries) ? kBuried : piece.CoatingAt(point);
-  });
+  };
+  // A fine piece that is the same either side, as a head is, is simplified on one side and mirrored, so that it stays
+  // so: the simplifier's choices differ from side to side, and a long face on one cheek alone reads as a fold of skin.
+  // A coarse one, such as a cap's peak, keeps its few triangles for its shape rather than for the line down its middle.
+  const bool symmetric = piece.triangles >= kSymmetricFrom && IsSymmetric(piece, surface, regionAt);
+  CutIntoRegions(surface, [&](const Vec3& point) { return symmetric && point.x < 0 ? kBuried : regionAt(point); });
   // What lies buried goes first, so that all of the piece's triangles are spent where it shows: under a helmet, on the
   // face. The edge that it leaves is kept as a border between coatings is.
   std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });
-  Simplify(surface, piece.triangles, [&](const Vec3& point, bool onBorder) {
+  if (symmetric) {
+    for (Vec3& point : surface.points) {
+      if (std::abs(point.x) < kMiddleSnap * piece.cell) point.x = 0;
+    }
+  }
+  Simplify(surface, symmetric ? piece.triangles / 2 : piece.triangles, [&](const Vec3& point, bool onBorder) {
     float rigidity = 0;
     for (const float weight : piece.BoneWeights(point)) rigidity += weight * weight;
     return ((1 - rigidity) * kJointRelief + (onBorder ? kBorderRelief : 0)) * piece.cell;
   });
+  if (symmetric) Mirror(surface);
   return surface;
 }
 
