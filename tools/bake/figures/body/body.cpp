@@ -107,7 +107,8 @@ Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
   // so: the simplifier's choices differ from side to side, and a long face on one cheek alone reads as a fold of skin.
   // A coarse one, such as a cap's peak, keeps its few triangles for its shape rather than for the line down its middle.
   const bool symmetric = piece.triangles >= kSymmetricFrom && IsSymmetric(piece, surface, regionAt);
-  CutIntoRegions(surface, [&](const Vec3& point) { return symmetric && point.x < 0 ? kBuried : regionAt(point); });
+  CutIntoRegions(surface, regionAt);
+  if (symmetric) DropLeftHalf(surface);
   // What lies buried goes first, so that all of the piece's triangles are spent where it shows: under a helmet, on the
   // face. The edge that it leaves is kept as a border between coatings is.
   std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });

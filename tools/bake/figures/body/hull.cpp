@@ -69,7 +69,36 @@ void CutIntoRegions(Hull& surface, const std::function<int(const Vec3&)>& region
       const uint32_t bc = crossing(b, c);
       add(b, bc, ab);
       add(c, ca, bc);
-      surface.faces.push_back({{ab, bc, ca}, regions[a]});
+      // The three borders meet in the middle, rather than one region reaching across to the far crossing.
+      const uint32_t middle = surface.AddPoint((surface.points[ab] + surface.points[bc] + surface.points[ca]) / 3.0f);
+      surface.faces.push_back({{ab, bc, middle}, regions[b]});
+      surface.faces.push_back({{bc, ca, middle}, regions[c]});
+      surface.faces.push_back({{ca, ab, middle}, regions[a]});
+    }
+  }
+}
+
+void DropLeftHalf(Hull& surface) {
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> crossings;
+  const auto crossing = [&](uint32_t a, uint32_t b) {
+    const auto [found, isNew] = crossings.try_emplace(std::minmax(a, b));
+    if (!isNew) return found->second;
+    const Vec3 from = surface.points[found->first.first], to = surface.points[found->first.second];
+    Vec3 middle = glm::mix(from, to, from.x / (from.x - to.x));
+    middle.x = 0;
+    return found->second = surface.AddPoint(middle);
+  };
+  for (const Hull::Face& face : std::exchange(surface.faces, {})) {
+    std::array<uint32_t, 4> kept{};
+    size_t count = 0;
+    for (int corner = 0; corner < 3; ++corner) {
+      const uint32_t a = face.corners[corner], b = face.corners[(corner + 1) % 3];
+      const float ax = surface.points[a].x, bx = surface.points[b].x;
+      if (ax >= 0) kept[count++] = a;
+      if ((ax < 0 && bx > 0) || (ax > 0 && bx < 0)) kept[count++] = crossing(a, b);
+    }
+    for (size_t corner = 2; corner < count; ++corner) {
+      surface.faces.push_back({{kept[0], kept[corner - 1], kept[corner]}, face.region});
     }
   }
 }

@@ -30,6 +30,9 @@ Hull MeshField(const std::function<float(const Vec3&)>& distance, const Bounds& 
 /// Gives each face its region, cutting those that lie across a border.
 void CutIntoRegions(Hull& surface, const std::function<int(const Vec3&)>& regionAt);
 
+/// Cuts away what lies at x < 0, ending the faces that reach across x = 0 on it.
+void DropLeftHalf(Hull& surface);
+
 /// A height above a point, which counts as a part of the shape without becoming one. It makes the simplifier keep
 /// points where something other than the shape changes.
 using Relief = std::function<float(const Vec3& point, bool onBorder)>;
