@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "bake/core/yaml.h"
@@ -194,6 +195,43 @@ TEST_F(FigureTest, ASymmetricPieceIsSimplifiedAlikeOnBothSides) {
     EXPECT_EQ(std::ranges::all_of(points, mirrored), symmetric) << lump;
     EXPECT_GT(mesh.indices.size() / 3, 1000u) << lump;
   }
+}
+
+// Once simplified, a small painted spot is still round rather than six-sided, and a band that crosses the middle of
+// a piece that is the same either side keeps its edges straight there and leaves no gap in the skin.
+TEST_F(FigureTest, PaintKeepsItsOutlineOnceSimplified) {
+  const ClipSet rig = BeastWith("{}");
+  SkinnedMeshBuilder builder;
+  AddBody(ParseYaml(R"(
+    face: {material: skin, bone: body, cell: 0.01, triangles: 1200, shapes: {
+      head: {ball: [0, 1, 0], radius: 0.3},
+      band: {box: [0, 1, 0.3], size: [0.2, 0.021, 0.2], mode: paint, material: fabric},
+      spot: {ball: [0.12, 1.12, 0.25], radius: [0.03, 0.03, 0.1], mirror: true, mode: paint, material: plastic}}})",
+                    "painted.yaml"),
+          rig.skeleton, builder);
+  const Mesh mesh = builder.Build(rig);
+
+  std::map<std::tuple<float, float, float, float, float, float>, int> edges;
+  float spotArea = 0;
+  for (const SubMesh& part : mesh.subMeshes) {
+    for (size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+      const auto corner = [&](size_t which) { return mesh.vertices[mesh.indices[i + which % 3]].position; };
+      for (size_t which = 0; which < 3; ++which) {
+        const auto [from, to] = std::minmax(corner(which), corner(which + 1), [](const Vec3& a, const Vec3& b) {
+          return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+        });
+        ++edges[{from.x, from.y, from.z, to.x, to.y, to.z}];
+        if (part.material == "fabric") {
+          EXPECT_NEAR(corner(which).y, 1, 0.0105f + 0.002f) << corner(which).x;
+        }
+      }
+      if (part.material == "plastic") spotArea += glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z / 2;
+    }
+  }
+  // Every edge has a face on either side: none borders a gap.
+  for (const auto& [edge, faces] : edges) EXPECT_EQ(faces % 2, 0) << std::get<0>(edge) << " " << std::get<1>(edge);
+  // Both spots, as seen from the front: a hexagon would cover 83 % of the circles.
+  EXPECT_GT(spotArea / (2 * kPi * 0.03f * 0.03f), 0.93f);
 }
 
 struct Person {

@@ -1,6 +1,7 @@
 #include "bake/figures/body/body.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -20,6 +21,13 @@ constexpr size_t kSymmetrySampling = 7;  // Every this many points of a surface 
 constexpr float kSymmetryTolerance = 0.05f;  // In cells.
 constexpr float kMiddleSnap = 0.1f;          // In cells: points this near x = 0 are put on it.
 constexpr int kSymmetricFrom = 1000;         // Triangles.
+
+// A simplified border between coatings runs straight from corner to corner, which turns a small round patch, such as
+// an iris, into a hexagon. A share of a piece's triangles is kept back for the borders, to split the edges that stray
+// furthest from the true border at it.
+constexpr float kBorderShare = 0.08f;
+constexpr float kBorderTolerance = 0.1f;  // In cells.
+constexpr int kBorderSearchSteps = 6;
 
 // Occlusion is judged by how free the space is at these distances from a point, in a few directions.
 constexpr std::array kProbeDistances = {0.015f, 0.04f, 0.1f};
@@ -93,6 +101,87 @@ void Mirror(Hull& surface) {
   }
 }
 
+/// Splits the edges between coatings that stray furthest from the true border at it, until `spare` more faces are
+/// spent or none strays further than the tolerance. Answers what is left of `spare`.
+int RefineBorders(Hull& surface, const BodyPiece& piece, const std::function<int(const Vec3&)>& regionAt, int spare,
+                  bool symmetric) {
+  const auto onSurface = [&](Vec3 point) {
+    for (int step = 0; step < 2; ++step) point -= FieldNormal(piece, point) * piece.Distance(point);
+    return point;
+  };
+  struct Split {
+    float stray;
+    uint32_t from, to;
+    std::array<size_t, 2> faces;
+    Vec3 point;
+  };
+  while (spare >= 2) {
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<size_t>> edges;
+    for (size_t face = 0; face < surface.faces.size(); ++face) {
+      const auto& corners = surface.faces[face].corners;
+      for (int corner = 0; corner < 3; ++corner) {
+        edges[std::minmax(corners[corner], corners[(corner + 1) % 3])].push_back(face);
+      }
+    }
+    std::vector<Split> splits;
+    for (const auto& [edge, around] : edges) {
+      if (around.size() != 2) continue;
+      const Hull::Face &one = surface.faces[around[0]], &other = surface.faces[around[1]];
+      if (one.region == other.region) continue;
+      const Vec3 from = surface.points[edge.first], to = surface.points[edge.second];
+      const Vec3 normal = surface.AreaNormal(one) + surface.AreaNormal(other);
+      Vec3 across = glm::cross(normal, to - from);
+      if (glm::length(across) == 0) continue;
+      across = glm::normalize(across);
+      // `across` points into `one`, whose region the search looks for.
+      const uint32_t third = one.corners[0] + one.corners[1] + one.corners[2] - edge.first - edge.second;
+      if (glm::dot(surface.points[third] - from, across) < 0) across = -across;
+      const Vec3 middle = (from + to) / 2.0f;
+      const float reach = glm::distance(from, to) / 2;
+      const auto regionOf = [&](float offset) { return regionAt(onSurface(middle + across * offset)); };
+      const auto inside = [&](float offset) { return regionOf(offset) == one.region; };
+      // A small patch may lie wholly within the reach, so nearer points are tried as well.
+      float outer = 0, inner = 0;
+      for (float share = 1; share > 0.2f && (outer == 0 || inner == 0); share /= 2) {
+        if (outer == 0 && regionOf(-reach * share) == other.region) outer = -reach * share;
+        if (inner == 0 && inside(reach * share)) inner = reach * share;
+      }
+      if (outer == 0 || inner == 0) continue;
+      for (int step = 0; step < kBorderSearchSteps; ++step) {
+        const float half = (outer + inner) / 2;
+        (inside(half) ? inner : outer) = half;
+      }
+      const float offset = (outer + inner) / 2;
+      const Vec3 point = onSurface(middle + across * offset);
+      if (symmetric && point.x < kMiddleSnap * piece.cell) continue;
+      splits.push_back({std::abs(offset), edge.first, edge.second, {around[0], around[1]}, point});
+    }
+    std::ranges::sort(splits, std::greater{}, &Split::stray);
+    std::vector<bool> taken(surface.faces.size());
+    bool split = false;
+    for (const Split& each : splits) {
+      if (spare < 2) break;
+      if (each.stray < kBorderTolerance * piece.cell) continue;
+      if (taken[each.faces[0]] || taken[each.faces[1]]) continue;
+      const uint32_t point = surface.AddPoint(each.point);
+      for (const size_t face : each.faces) {
+        taken[face] = true;
+        auto corners = surface.faces[face].corners;
+        while (!((corners[0] == each.from && corners[1] == each.to) ||
+                 (corners[0] == each.to && corners[1] == each.from))) {
+          std::ranges::rotate(corners, corners.begin() + 1);
+        }
+        surface.faces[face].corners = {corners[0], point, corners[2]};
+        surface.faces.push_back({{point, corners[1], corners[2]}, surface.faces[face].region});
+      }
+      spare -= 2;
+      split = true;
+    }
+    if (!split) break;
+  }
+  return spare;
+}
+
 Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
   std::vector<const BodyPiece*> covering;
   for (const BodyPiece& other : pieces) {
@@ -117,11 +206,22 @@ Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
       if (std::abs(point.x) < kMiddleSnap * piece.cell) point.x = 0;
     }
   }
-  Simplify(surface, symmetric ? piece.triangles / 2 : piece.triangles, [&](const Vec3& point, bool onBorder) {
+  const int faces = symmetric ? piece.triangles / 2 : piece.triangles;
+  const int spare = piece.coatings.size() > 1 ? static_cast<int>(std::floor(faces * kBorderShare / 2)) * 2 : 0;
+  const auto relief = [&](const Vec3& point, bool onBorder) {
     float rigidity = 0;
     for (const float weight : piece.BoneWeights(point)) rigidity += weight * weight;
     return ((1 - rigidity) * kJointRelief + (onBorder ? kBorderRelief : 0)) * piece.cell;
-  });
+  };
+  const Hull whole = spare > 0 ? surface : Hull{};
+  Simplify(surface, faces - spare, relief);
+  const int spent = spare - RefineBorders(surface, piece, regionAt, spare, symmetric);
+  // The borders' share that they didn't need goes back to the shape.
+  if (spent < spare) {
+    surface = whole;
+    Simplify(surface, faces - spent, relief);
+    RefineBorders(surface, piece, regionAt, spent, symmetric);
+  }
   if (symmetric) Mirror(surface);
   return surface;
 }
