@@ -196,16 +196,21 @@ Hull Sculpt(const BodyPiece& piece, const std::vector<BodyPiece>& pieces) {
   // so: the simplifier's choices differ from side to side, and a long face on one cheek alone reads as a fold of skin.
   // A coarse one, such as a cap's peak, keeps its few triangles for its shape rather than for the line down its middle.
   const bool symmetric = piece.triangles >= kSymmetricFrom && IsSymmetric(piece, surface, regionAt);
-  CutIntoRegions(surface, regionAt);
-  if (symmetric) DropLeftHalf(surface);
-  // What lies buried goes first, so that all of the piece's triangles are spent where it shows: under a helmet, on the
-  // face. The edge that it leaves is kept as a border between coatings is.
-  std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });
-  if (symmetric) {
+  // Points near the middle are put on it before it is cut, so that the cut makes no points beside them.
+  const auto snap = [&] {
     for (Vec3& point : surface.points) {
       if (std::abs(point.x) < kMiddleSnap * piece.cell) point.x = 0;
     }
+  };
+  if (symmetric) snap();
+  CutIntoRegions(surface, regionAt);
+  if (symmetric) {
+    DropLeftHalf(surface);
+    snap();
   }
+  // What lies buried goes first, so that all of the piece's triangles are spent where it shows: under a helmet, on the
+  // face. The edge that it leaves is kept as a border between coatings is.
+  std::erase_if(surface.faces, [](const Hull::Face& face) { return face.region == kBuried; });
   const int faces = symmetric ? piece.triangles / 2 : piece.triangles;
   const int spare = piece.coatings.size() > 1 ? static_cast<int>(std::floor(faces * kBorderShare / 2)) * 2 : 0;
   const auto relief = [&](const Vec3& point, bool onBorder) {
