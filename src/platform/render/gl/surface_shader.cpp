@@ -99,8 +99,11 @@ void AddLights(vec3 toEye, float grain, inout vec3 diffuse, out vec3 sheen) {
     float aligned = dot(between, facing);
     aligned *= aligned;
     float lobe = aligned / (aligned + tightness * (dot(between, between) - aligned) + 1e-5);
-    // An image fades far more slowly with distance than the light that falls on a surface.
-    sheen += LIGHT_COLOR(i).rgb * (lobe * lobe * clamp(cosine * 6.0, 0.0, 1.0) * max(1.0 - 0.5 * reach, 0.0));
+    // An image fades far more slowly with distance than the light that falls on a surface. A lamp turned up to carry
+    // further has no brighter bulb, and one aimed away shows its shade.
+    vec3 bulb = LIGHT_COLOR(i).rgb;
+    bulb *= min(1.0, 6.0 / max(max(bulb.r, bulb.g), max(bulb.b, 1e-4)));
+    sheen += bulb * (lobe * lobe * cone * clamp(cosine * 6.0, 0.0, 1.0) * max(1.0 - 0.5 * reach, 0.0));
 #endif
   }
 
