@@ -42,6 +42,21 @@ TEST_F(StatueTest, StandsWhileWatchedAndClosesInBlinkByBlink) {
   EXPECT_EQ(health.deathMSG, "game.zrn173.death3");
 }
 
+// A stalled frame, as when the machine is busy, must not stretch the blink.
+TEST_F(StatueTest, ABlinkCarriesItAsFarInLongFramesAsInShortOnes) {
+  for (const int rate : {60, 30, 3}) {
+    fps = rate;
+    ZRN173AI& statue = Statue({0, 0, 9});
+    Wait(1);
+    statue.BlinkMoveZRN173();
+    Wait(1);
+    EXPECT_NEAR(statue.Position().z, 5.5f, 0.3f) << rate << " fps";
+    EXPECT_FALSE(health.IsDead()) << rate << " fps";
+    Destroy(statue.Owner());
+    Frames(1);
+  }
+}
+
 TEST_F(StatueTest, GoesRoundFurnitureToKillACrouchingPlayerFromBehind) {
   hub.roomName = "room2doors";
   AnimTest::instance->crouch = true;

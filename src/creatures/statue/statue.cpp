@@ -172,12 +172,16 @@ void ZRN173AI::BlinkMoveZRN173() {
   if (!canMove) return;
   horrorPlayed = false;
   MOVE = true;
+  // It sets off at once, so that the physics steps of the next frame carry it, however long that frame is.
+  agent->stepsLeft = static_cast<int>(kBlinkWindowSeconds / Time::kFixedStep + Time::kTolerance);
+  if (!captured && !Health::notarget) MoveTowardsTarget();
   Invoke(&ZRN173AI::CloseBlinkWindow, kBlinkWindowSeconds);
 }
 
 void ZRN173AI::CloseBlinkWindow() {
   MOVE = false;
   agent->Destino = nullptr;
+  agent->stepsLeft = -1;
 }
 
 void ZRN173AI::MakeCloseLook() {

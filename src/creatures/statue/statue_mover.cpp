@@ -31,7 +31,8 @@ void ZRN173Mover::Describe(Fields& fields) {
 }
 
 void ZRN173Mover::FixedUpdate() {
-  if (!Destino) return;
+  if (!Destino || stepsLeft == 0) return;
+  if (stepsLeft > 0) --stepsLeft;
   Vec3 step = Flattened(RayPath(*Destino)) * speed;
   // The dead have no collider, and it would come to stand in its victim's view.
   const float gap = glm::length(Flattened(Destino->Position() - Position())) - kNearest;

@@ -16,6 +16,9 @@ class ZRN173Mover : public Behaviour {
  public:
   Ref<GameObject> Destino;  ///< The target; with none it stands.
   float speed = 0.5f;       ///< Units for each physics step.
+  /// Physics steps it may still take towards its target, or any number below 0. A blink lasts so many steps of game
+  /// time however long the frames are that cover them, so a frame that stalls doesn't carry it further.
+  int stepsLeft = -1;
 
   void Describe(Fields& fields) override;
 
