@@ -217,9 +217,9 @@ TEST_F(FigureTest, PaintKeepsItsOutlineOnceSimplified) {
     for (size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
       const auto corner = [&](size_t which) { return mesh.vertices[mesh.indices[i + which % 3]].position; };
       for (size_t which = 0; which < 3; ++which) {
-        const auto [from, to] = std::minmax(corner(which), corner(which + 1), [](const Vec3& a, const Vec3& b) {
-          return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
-        });
+        // The corners are copies: take them in order without holding on to a temporary.
+        Vec3 from = corner(which), to = corner(which + 1);
+        if (std::tie(to.x, to.y, to.z) < std::tie(from.x, from.y, from.z)) std::swap(from, to);
         ++edges[{from.x, from.y, from.z, to.x, to.y, to.z}];
         if (part.material == "fabric") {
           EXPECT_NEAR(corner(which).y, 1, 0.0105f + 0.002f) << corner(which).x;
