@@ -167,10 +167,11 @@ int RefineBorders(Hull& surface, const BodyPiece& piece, const std::function<int
       for (const size_t face : each.faces) {
         taken[face] = true;
         auto corners = surface.faces[face].corners;
-        while (!((corners[0] == each.from && corners[1] == each.to) ||
-                 (corners[0] == each.to && corners[1] == each.from))) {
-          std::ranges::rotate(corners, corners.begin() + 1);
-        }
+        const auto startsOnTheEdge = [&] {
+          return (corners[0] == each.from && corners[1] == each.to) ||
+                 (corners[0] == each.to && corners[1] == each.from);
+        };
+        while (!startsOnTheEdge()) std::ranges::rotate(corners, corners.begin() + 1);
         surface.faces[face].corners = {corners[0], point, corners[2]};
         surface.faces.push_back({{point, corners[1], corners[2]}, surface.faces[face].region});
       }
