@@ -3,6 +3,7 @@
 #include "devices/device_test.h"
 #include "devices/door.h"
 #include "facility/tags.h"
+#include "platform/animation/animator.h"
 #include "player/blink.h"
 #include "player/health.h"
 #include "player/posture.h"
@@ -93,6 +94,22 @@ TEST_F(StatueTest, NeitherPassesNorKillsThroughAClosedDoor) {
   door->UseDoor(true, true);
   Wait(4);
   EXPECT_TRUE(health.IsDead());
+}
+
+// Were the door to shut in front of it, held-out hands would show through the leaf.
+TEST_F(StatueTest, KeepsItsHandsInWhenItStopsJustShortOfADoorway) {
+  for (const bool door : {false, true}) {
+    if (door) Place("Door1", {0, 0, 4.5f})->GetComponent<DoorScript>()->UseDoor(true, true);
+    Wait(2);
+    ZRN173AI& statue = Statue({0, 0, 9});
+    Wait(1);
+    statue.BlinkMoveZRN173();
+    Wait(1);
+    ASSERT_NEAR(statue.Position().z, 5.5f, 0.3f);
+    EXPECT_EQ(statue.GetComponentInChildren<Animator>()->CurrentState(), door ? "bear" : "reach");
+    Destroy(statue.Owner());
+    Frames(1);
+  }
 }
 
 TEST_F(StatueTest, DoesNotCutThroughARoomThatIsSwitchedOff) {

@@ -4,6 +4,7 @@
 
 #include "creatures/senses.h"
 #include "creatures/task_force/soldier.h"
+#include "devices/door.h"
 #include "facility/door_culling.h"
 #include "facility/level_hub.h"
 #include "platform/animation/animator.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr float kSensePeriod = 0.5f;
 constexpr float kHuntingRange = 25;
 constexpr float kKillingRange = 2.25f;
+/// Held out, its hands come this far ahead of it.
+constexpr float kArmsReach = 1.6f;
 constexpr float kBlinkWindowSeconds = 0.15f;
 constexpr float kDragVolume = 0.3f;
 /// Rays to the player start this far up, where a kerb or a threshold is no cover.
@@ -146,6 +149,14 @@ void ZRN173AI::Halt() {
   audiomoving->volume = 0;
 }
 
+bool ZRN173AI::DoorAhead(const Vec3& target) const {
+  const Vec3 ahead = Flattened(target - Position());
+  const std::vector<Ref<DoorScript>> doors = DoorsNear(Position(), kArmsReach);
+  return std::ranges::any_of(doors, [&](const Ref<DoorScript>& door) {
+    return glm::dot(Flattened(door->Position() - Position()), ahead) > 0;
+  });
+}
+
 bool ZRN173AI::HasLineToVictim() const { return HasLineToPlayer(Owner(), Position() + kUp * kSightHeight); }
 
 void ZRN173AI::MoveTowardsTarget() {
@@ -158,8 +169,8 @@ void ZRN173AI::MoveTowardsTarget() {
 
   const float distance = Distance(Position(), player->Position());
   const bool hasLine = HasLineToVictim();
-  // Held out, its arms would reach through a closed door.
-  poses_->Play(StanceAt(hasLine ? distance : kInfinity));
+  // Held out, its arms would reach through a closed door, or through an open one that is shut in front of it.
+  poses_->Play(StanceAt(hasLine && !DoorAhead(player->Position()) ? distance : kInfinity));
   if (hasLine && distance <= kKillingRange) SnapNeck();
 }
 

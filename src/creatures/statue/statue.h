@@ -50,6 +50,8 @@ class ZRN173AI : public Behaviour {
   void MakeCloseLook();
   void FollowCarrier();
   bool HasLineToVictim() const;
+  /// Whether a doorway lies within its reach, on its way to `target`.
+  bool DoorAhead(const Vec3& target) const;
 
   Ref<AudioSource> audio, audiomoving, audiohorror, audioRattle;
   Ref<GameObject> cont_box;
