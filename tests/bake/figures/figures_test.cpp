@@ -4,6 +4,7 @@
 
 #include "bake/core/yaml.h"
 #include "bake/figures/body/body.h"
+#include "bake/figures/body/piece.h"
 #include "bake/figures/rig/rig.h"
 #include "support/engine_test.h"
 
@@ -197,8 +198,9 @@ TEST_F(FigureTest, ASymmetricPieceIsSimplifiedAlikeOnBothSides) {
   }
 }
 
-// Once simplified, a small painted spot is still round rather than six-sided, and a band that crosses the middle of
-// a piece that is the same either side keeps its edges straight there and leaves no gap in the skin.
+// Once simplified, a small painted spot is still round rather than six-sided, even one as small as a pupil, which lies
+// within a cell and a half of its outline; and a band that crosses the middle of a piece that is the same either side
+// keeps its edges straight there and leaves no gap in the skin.
 TEST_F(FigureTest, PaintKeepsItsOutlineOnceSimplified) {
   const ClipSet rig = BeastWith("{}");
   SkinnedMeshBuilder builder;
@@ -206,13 +208,14 @@ TEST_F(FigureTest, PaintKeepsItsOutlineOnceSimplified) {
     face: {material: skin, bone: body, cell: 0.01, triangles: 1200, shapes: {
       head: {ball: [0, 1, 0], radius: 0.3},
       band: {box: [0, 1, 0.3], size: [0.2, 0.021, 0.2], mode: paint, material: fabric},
-      spot: {ball: [0.12, 1.12, 0.25], radius: [0.03, 0.03, 0.1], mirror: true, mode: paint, material: plastic}}})",
+      spot: {ball: [0.12, 1.12, 0.25], radius: [0.03, 0.03, 0.1], mirror: true, mode: paint, material: plastic},
+      pupil: {ball: [0.12, 0.9, 0.25], radius: [0.014, 0.014, 0.1], mirror: true, mode: paint, material: leather}}})",
                     "painted.yaml"),
           rig.skeleton, builder);
   const Mesh mesh = builder.Build(rig);
 
   std::map<std::tuple<float, float, float, float, float, float>, int> edges;
-  float spotArea = 0;
+  float spotArea = 0, pupilArea = 0;
   for (const SubMesh& part : mesh.subMeshes) {
     for (size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
       const auto corner = [&](size_t which) { return mesh.vertices[mesh.indices[i + which % 3]].position; };
@@ -225,13 +228,39 @@ TEST_F(FigureTest, PaintKeepsItsOutlineOnceSimplified) {
           EXPECT_NEAR(corner(which).y, 1, 0.0105f + 0.002f) << corner(which).x;
         }
       }
-      if (part.material == "plastic") spotArea += glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z / 2;
+      const float area = glm::cross(corner(1) - corner(0), corner(2) - corner(0)).z / 2;
+      if (part.material == "plastic") spotArea += area;
+      if (part.material == "leather") pupilArea += area;
     }
   }
   // Every edge has a face on either side: none borders a gap.
   for (const auto& [edge, faces] : edges) EXPECT_EQ(faces % 2, 0) << std::get<0>(edge) << " " << std::get<1>(edge);
-  // Both spots, as seen from the front: a hexagon would cover 83 % of the circles.
+  // The spots, as seen from the front: a hexagon would cover 83 % of the circles, an octagon 90 % and a twelve-sided
+  // polygon 95.5 %.
   EXPECT_GT(spotArea / (2 * kPi * 0.03f * 0.03f), 0.93f);
+  EXPECT_GT(pupilArea / (2 * kPi * 0.014f * 0.014f), 0.955f);
+}
+
+// A tint with a rim lies in a shell about its shape's surface, as the dark ring about an iris does.
+TEST_F(FigureTest, ATintWithARimShadesOnlyNearItsShapesSurface) {
+  const ClipSet rig = BeastWith("{}");
+  const auto eyeWith = [&](const std::string& ring) {
+    const Data data = ParseYaml(
+        "eye: {material: skin, bone: body, triangles: 100, shapes: {ball: {ball: [0, 1, 0], "
+        "radius: 0.3}, ring: {ball: [0, 1, 0.3], radius: [0.1, 0.1, 0.2], " +
+            ring + "}}}",
+        "eye.yaml");
+    return BodyPiece(data.Entries().front(), rig.skeleton);
+  };
+  const BodyPiece eye = eyeWith("rim: 0.02, mode: tint, color: \"#000000\"");
+  const auto shade = [&](float x) { return eye.Tinted(kWhite, {x, 1, 0.3f}).r; };
+  EXPECT_EQ(shade(0), 1);  // Within the ring.
+  EXPECT_LT(shade(0.1f), 0.01f);
+  EXPECT_EQ(shade(0.2f), 1);  // Beyond it.
+  for (const char* fault : {"rim: 0.02, mode: paint", "rim: -0.02, mode: tint"}) {
+    EXPECT_THAT([&] { eyeWith(fault); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("eye.yaml"), HasSubstr("only a tint has a rim"))));
+  }
 }
 
 struct Person {

@@ -23,10 +23,17 @@ constexpr float kMiddleSnap = 0.1f;          // In cells: points this near x = 0
 constexpr int kSymmetricFrom = 1000;         // Triangles.
 
 // A simplified border between coatings runs straight from corner to corner, which turns a small round patch, such as
-// an iris, into a hexagon. A share of a piece's triangles is kept back for the borders, to split the edges that stray
-// furthest from the true border at it.
-constexpr float kBorderShare = 0.08f;
-constexpr float kBorderTolerance = 0.1f;  // In cells.
+// an iris, into a hexagon. A share of a piece's triangles is kept back for the borders, to split the edges that bow out
+// furthest from the true border for their length: those about a small patch, such as a pupil, come first, where a few
+// corners show most. An edge is split where it strays beyond the tolerance, or bows out by more than the bend, which
+// leaves a circle some 13 sides, unless it strays less than the floor.
+constexpr float kBorderShare = 0.12f;
+constexpr float kBorderTolerance = 0.1f;   // In cells.
+constexpr float kBorderBend = 0.06f;       // Of the edge's length.
+constexpr float kBorderBendFloor = 0.05f;  // In cells.
+// A pass spends no more than this share of what is left, so that the edges it makes may be split again in the next
+// one if they still bow out the most.
+constexpr int kBorderPassShare = 3;
 constexpr int kBorderSearchSteps = 6;
 
 // Occlusion is judged by how free the space is at these distances from a point, in a few directions.
@@ -111,6 +118,7 @@ int RefineBorders(Hull& surface, const BodyPiece& piece, const std::function<int
   };
   struct Split {
     float stray;
+    float bend;  ///< The stray against the edge's length.
     uint32_t from, to;
     std::array<size_t, 2> faces;
     Vec3 point;
@@ -154,14 +162,18 @@ int RefineBorders(Hull& surface, const BodyPiece& piece, const std::function<int
       const float offset = (outer + inner) / 2;
       const Vec3 point = onSurface(middle + across * offset);
       if (symmetric && point.x < kMiddleSnap * piece.cell) continue;
-      splits.push_back({std::abs(offset), edge.first, edge.second, {around[0], around[1]}, point});
+      splits.push_back(
+          {std::abs(offset), std::abs(offset) / (2 * reach), edge.first, edge.second, {around[0], around[1]}, point});
     }
-    std::ranges::sort(splits, std::greater{}, &Split::stray);
+    std::ranges::sort(splits, std::greater{}, &Split::bend);
     std::vector<bool> taken(surface.faces.size());
     bool split = false;
+    int allowance = std::max(2, spare / kBorderPassShare / 2 * 2);
     for (const Split& each : splits) {
-      if (spare < 2) break;
-      if (each.stray < kBorderTolerance * piece.cell) continue;
+      if (spare < 2 || allowance < 2) break;
+      const bool strays = each.stray >= kBorderTolerance * piece.cell;
+      const bool bends = each.bend >= kBorderBend && each.stray >= kBorderBendFloor * piece.cell;
+      if (!strays && !bends) continue;
       if (taken[each.faces[0]] || taken[each.faces[1]]) continue;
       const uint32_t point = surface.AddPoint(each.point);
       for (const size_t face : each.faces) {
@@ -176,6 +188,7 @@ int RefineBorders(Hull& surface, const BodyPiece& piece, const std::function<int
         surface.faces.push_back({{point, corners[1], corners[2]}, surface.faces[face].region});
       }
       spare -= 2;
+      allowance -= 2;
       split = true;
     }
     if (!split) break;

@@ -55,14 +55,17 @@ BodyPiece::BodyPiece(const Data& data, const Skeleton& skeleton) : name(data.Key
 
 BodyPiece::Stroke BodyPiece::ReadStroke(const Data& shape, const Data& piece, const Skeleton& skeleton) {
   shape.AllowKeys({"ball", "box", "limb", "radius", "size", "round", "squash", "turn", "noise", "mode", "blend", "grow",
-                   "mirror", "material", "color", "bone"});
+                   "mirror", "material", "color", "bone", "rim"});
   Stroke stroke{
       .shape = FieldShape(shape, [&](const Data& point) { return ReadPoint(point, skeleton, origin_, scale_); }),
       .mode = DecodeOr(shape, "mode", Mode::kAdd),
       .blend = DecodeOr(shape, "blend", DecodeOr(piece, "blend", 0.0f)),
       .grow = DecodeOr(shape, "grow", 0.0f),
       .mirror = DecodeOr(shape, "mirror", false),
+      .rim = DecodeOr(shape, "rim", 0.0f),
   };
+  if (stroke.rim < 0 || (stroke.rim > 0 && stroke.mode != Mode::kTint))
+    shape.Fail("only a tint has a rim, of 0 or more");
   if (stroke.mode == Mode::kAdd) {
     const Data& bone = shape.Has("bone") ? shape["bone"] : piece.At("bone");
     stroke.bone = BoneNamed(skeleton, bone.AsText(), bone);
@@ -131,7 +134,8 @@ int BodyPiece::CoatingAt(const Vec3& point) const {
 Color BodyPiece::Tinted(Color color, const Vec3& point) const {
   for (const Stroke& stroke : strokes_) {
     if (stroke.mode != Mode::kTint) continue;
-    const float distance = stroke.shape.Distance(stroke.Folded(ToLocal(point)));
+    float distance = stroke.shape.Distance(stroke.Folded(ToLocal(point)));
+    if (stroke.rim > 0) distance = std::abs(distance) - stroke.rim;
     const float inside = 1 - glm::smoothstep(-stroke.blend, stroke.blend + 1e-6f, distance);
     const Color& tint = coatings[*stroke.coating].color;
     color = Lerp(color, {color.r * tint.r, color.g * tint.g, color.b * tint.b}, inside * tint.a);

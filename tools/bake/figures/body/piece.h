@@ -51,6 +51,7 @@ class BodyPiece {
     float blend = 0;
     float grow = 0;
     bool mirror = false;
+    float rim = 0;  ///< A tint with a rim lies only this near the shape's surface, either side of it.
     std::optional<int> coating;
     int bone = 0;
     int oppositeBone = 0;
