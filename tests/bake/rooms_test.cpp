@@ -199,6 +199,18 @@ TEST_F(RoomsTest, LampsFadeAsInTheRendererCastShadowsAndStopAtWalls) {
   EXPECT_EQ(white.map.pixels, LitRoom(room("plain")).map.pixels);
 }
 
+TEST_F(RoomsTest, ASpotSpillsALittleLightPastItsConeAndNoneFarPastIt) {
+  const LitRoom room(Build(R"(
+    volumes: [{min: [-8, 0, -3], max: [8, 4, 3], finish: coal}],
+    props: [{light: "#ffffff", at: [0, 3, 0], range: 12, cone: 20}])"));
+  const float core = room.At(0, 0).r;
+  EXPECT_NEAR(core, LightFalloff(3, 12), 0.03f);
+  // Some 17 degrees past the rim of the cone.
+  EXPECT_GT(room.At(1.5f, 0).r, core * 0.1f);
+  EXPECT_LT(room.At(1.5f, 0).r, core * 0.4f);
+  EXPECT_EQ(room.At(7, 0).r, 0);
+}
+
 TEST_F(RoomsTest, TheSkyShinesOnlyWhereTheRoomIsOpen) {
   const LitRoom yard(
       Build("volumes: [{min: [-8, 0, -8], max: [4, 1, 8], open: [up]}, {min: [5, 0, 0], max: [8, 3, 3]}]"),

@@ -32,11 +32,24 @@ constexpr float kBrightestBounce = 1.2f;
 /// A spot that sees this share of back faces is inside something.
 constexpr float kBuriedShare = 0.25f;
 
+/// What a spot light's fitting spills past the rim of its cone: a share of the beam, which fades out over a further
+/// angle. It lights what hangs beside a ceiling lamp, such as a sign, but not the ceiling over it nor what lies behind.
+constexpr float kSpillShare = 0.3f;
+constexpr float kSpillDegrees = 50;
+
 constexpr float kContactReach = 1.3f;
 /// How much of the lamps' own light a corner loses. It isn't physical, but it seats things on the floor.
 constexpr float kContactShade = 0.55f;
 
 Vec3 Linear(const Color& color) { return color.ToLinear(); }
+
+/// The share of a spot light that leaves it at `cosine` to its axis, with what its fitting spills.
+float Beam(float cosine, float degrees) {
+  const float rim = glm::radians(degrees / 2);
+  const float beyond = std::cos(std::min(rim + glm::radians(kSpillDegrees), glm::pi<float>()));
+  const float spill = kSpillShare * glm::smoothstep(beyond, std::cos(rim), cosine);
+  return Lerp(spill, 1.0f, SpotFalloff(cosine, degrees));
+}
 
 Vec3 MeanColor(const Material& material) {
   if (!material.texture) return Linear(material.color);
@@ -92,7 +105,7 @@ class DirectLight {
       const Vec3 offset = spot.position - lamp.position;
       const float distance = glm::length(offset);
       if (distance >= lamp.range) continue;
-      const float beam = lamp.cone < 360 ? SpotFalloff(glm::dot(Normalized(offset), lamp.direction), lamp.cone) : 1;
+      const float beam = lamp.cone < 360 ? Beam(glm::dot(Normalized(offset), lamp.direction), lamp.cone) : 1;
       sum += Arriving(spot, color * beam * LightFalloff(distance, lamp.range), lamp.position, disc);
     }
     return sum;
